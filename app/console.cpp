@@ -1,0 +1,124 @@
+#include "app/console.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+
+namespace console {
+namespace {
+
+std::istream* input = &std::cin;
+std::ostream* output = &std::cout;
+
+[[noreturn]] void exit_process(int status) { std::exit(status); }
+
+ProgramEnd program_end = exit_process;
+
+// The terminal's clear: cursor home, then erase the whole display.
+constexpr const char* kClearSequence = "\x1b[H\x1b[2J";
+
+bool is_blank(int c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+void end_if_input_is_over() {
+  if (input->eof()) {
+    end_program(0);
+  }
+}
+
+void discard_rest_of_line() {
+  input->clear();
+  input->ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+}  // namespace
+
+std::ostream& out() { return *output; }
+
+bool read_int(int& value) {
+  output->flush();
+  if (*input >> value) {
+    return true;
+  }
+  end_if_input_is_over();
+  discard_rest_of_line();
+  end_if_input_is_over();
+  return false;
+}
+
+void pause() {
+  output->flush();
+  char ignored = 0;
+  *input >> ignored;
+}
+
+void read_word(char* dest, std::size_t capacity) {
+  output->flush();
+  std::istream& in = *input;
+  int c = in.get();
+  while (c != std::istream::traits_type::eof() && is_blank(c)) {
+    c = in.get();
+  }
+  if (c == std::istream::traits_type::eof()) {
+    end_program(0);
+  }
+  std::size_t kept = 0;
+  while (c != std::istream::traits_type::eof() && !is_blank(c)) {
+    if (kept + 1 < capacity) {
+      dest[kept++] = static_cast<char>(c);
+    }
+    c = in.get();
+  }
+  if (c != std::istream::traits_type::eof()) {
+    in.unget();  // the blank that ended the word stays pending
+  } else {
+    in.clear(std::ios::eofbit);
+  }
+  dest[kept] = '\0';
+}
+
+void read_name_line(char* dest, std::size_t capacity) {
+  output->flush();
+  std::istream& in = *input;
+  if (in.get() == std::istream::traits_type::eof()) {
+    end_program(0);
+  }
+  int c = in.get();
+  if (c == std::istream::traits_type::eof()) {
+    end_program(0);
+  }
+  std::size_t kept = 0;
+  while (c != std::istream::traits_type::eof() && c != '\n') {
+    if (kept + 1 < capacity) {
+      dest[kept++] = static_cast<char>(c);
+    }
+    c = in.get();
+  }
+  if (c == std::istream::traits_type::eof()) {
+    in.clear(std::ios::eofbit);
+  }
+  dest[kept] = '\0';
+}
+
+void clear_screen() {
+  output->flush();
+  *output << kClearSequence;
+  output->flush();
+}
+
+void end_program(int status) {
+  output->flush();
+  program_end(status);
+  std::abort();  // a program end that returns is a broken test hook
+}
+
+void use_streams(std::istream& in, std::ostream& out) {
+  input = &in;
+  output = &out;
+}
+
+void use_standard_streams() { use_streams(std::cin, std::cout); }
+
+void set_program_end(ProgramEnd end) { program_end = end != nullptr ? end : exit_process; }
+
+}  // namespace console

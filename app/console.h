@@ -1,0 +1,70 @@
+#pragma once
+// The one place where the game meets the console. Every screen of the game
+// writes and reads through these functions, so the flushing, the integer
+// reads, the pauses, the one-word and whole-line reads and the screen clear
+// behave the same everywhere.
+
+#include <cstddef>
+#include <iosfwd>
+#include <ostream>
+
+namespace console {
+
+/// The stream the game writes to (standard output unless a test swapped it).
+std::ostream& out();
+
+/// Writes every argument as it stands: no line end, no flush.
+template <typename... Parts>
+void say(const Parts&... parts) {
+  std::ostream& stream = out();
+  ((stream << parts), ...);
+}
+
+/// Writes every argument, then one line end, then flushes.
+template <typename... Parts>
+void say_line(const Parts&... parts) {
+  say(parts...);
+  out() << '\n';
+  out().flush();
+}
+
+/// Reads one integer by formatted extraction; blanks and line ends before it
+/// are skipped and the character after it stays pending. Returns false when
+/// the answer is not a number or does not fit in 32 bits; the rest of that
+/// line is then thrown away so the question can be asked afresh. At the end
+/// of input the game ends at once with status 0.
+bool read_int(int& value);
+
+/// The pause: skips blanks and line ends, takes one other character and
+/// throws it away. Returns at once when input has ended.
+void pause();
+
+/// Reads one word (up to the next blank, tab or line end, which stays
+/// pending) and keeps its first capacity - 1 characters in dest.
+void read_word(char* dest, std::size_t capacity);
+
+/// Drops exactly one character (normally the line end of the previous
+/// answer), then reads the whole next line; its first capacity - 1
+/// characters go to dest and the line end is consumed.
+void read_name_line(char* dest, std::size_t capacity);
+
+/// Flushes what has been written, then wipes the terminal and homes the
+/// cursor with the terminal's own escape sequence.
+void clear_screen();
+
+/// Flushes and ends the game with the given exit status.
+[[noreturn]] void end_program(int status);
+
+// ---- Edges that tests replace --------------------------------------------
+
+/// Makes the game talk to these streams instead of standard input/output.
+void use_streams(std::istream& in, std::ostream& out);
+
+/// Back to standard input and standard output.
+void use_standard_streams();
+
+/// Called by end_program instead of std::exit; it must not return.
+using ProgramEnd = void (*)(int status);
+void set_program_end(ProgramEnd end);
+
+}  // namespace console

@@ -1,0 +1,19 @@
+#pragma once
+// The two game modes; each constructor is the whole mode.
+
+#include "roster/teammanagement.h"
+
+/// One innings chased against the computer's target.
+class OnePlayer {
+ public:
+  OnePlayer();
+};
+
+/// Each of two players chooses a team option, and the mode ends.
+class TwoPlayer : public teammanagement {
+ public:
+  TwoPlayer();
+
+  int player1_option;
+  int player2_option;
+};

@@ -1,0 +1,3 @@
+#include "app/cricket_game.h"
+
+int main() { return run_cricket(); }

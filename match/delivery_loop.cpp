@@ -1,0 +1,45 @@
+// The innings loop: scoreboard, the batsman's number, the computer's number,
+// and the handler for what the ball turned out to be.
+
+#include "app/console.h"
+#include "match/delivery_rules.h"
+#include "match/game_clock.h"
+#include "match/myscore.h"
+
+void myscore::show() {
+  for (;;) {
+    draw_scoreboard();
+    read_delivery();
+    if (shot == DeliveryResult::Exit) {
+      return;
+    }
+    bool goes_on = true;
+    switch (outcome(shot, delivery)) {
+      case DeliveryResult::Runs:
+        goes_on = add_run();
+        break;
+      case DeliveryResult::Extra:
+        goes_on = extra1();
+        break;
+      default:
+        goes_on = wicket();
+        break;
+    }
+    if (!goes_on) {
+      return;
+    }
+  }
+}
+
+// The computer's number is drawn afresh, from a generator seeded with the
+// clock, after every number the batsman types, even one that is refused.
+void myscore::read_delivery() {
+  for (;;) {
+    const bool is_number = console::read_int(shot);
+    seed_from_clock();
+    delivery = comp_input(level);
+    if (is_number && shot >= 0 && shot <= DeliveryResult::Exit) {
+      return;
+    }
+  }
+}

@@ -1,0 +1,19 @@
+#include "match/game_clock.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::time_t real_seconds() { return std::time(nullptr); }
+
+SecondsSource seconds_source = real_seconds;
+
+}  // namespace
+
+std::time_t game_seconds() { return seconds_source(); }
+
+void seed_from_clock() { std::srand(static_cast<unsigned int>(game_seconds())); }
+
+void set_seconds_source(SecondsSource source) {
+  seconds_source = source != nullptr ? source : real_seconds;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The innings the player bats: who is at the crease, the over and wicket
+// counts, the batting side's roster and the target to beat.
+
+#include "roster/teammanagement.h"
+
+/// Where an innings starts when it is set up without the dialogue.
+struct InningsStart {
+  int striker;
+  int non_striker;
+  int overs_limit;
+  int level;
+  int target;
+};
+
+class myscore {
+ public:
+  /// The set-up dialogue of the one-player game: skill, team, overs, the
+  /// opponent's target and the opening pair.
+  myscore();
+
+  /// An innings ready to play from a given roster and start, with the two
+  /// openers marked Not Out and no dialogue.
+  myscore(const teammanagement& side, const InningsStart& start);
+
+  /// Plays the innings ball by ball until it is won, lost or left with 7.
+  void show();
+
+  /// The opponent's quick simulated innings; its score becomes the target.
+  void autoScore();
+
+  // Each ball's handler: true while the innings goes on, false once the
+  // win or loss banner has been written.
+  bool add_run();
+  bool extra1();
+  bool wicket();
+  bool over_complete();
+
+  const teammanagement& roster() const { return team; }
+  int get_target() const { return target; }
+  int get_striker() const { return striker; }
+  int get_non_striker() const { return non_striker; }
+
+ private:
+  void draw_scoreboard() const;
+  void read_delivery();
+  void choose_openers();
+  int read_new_batsman();
+  bool won() const { return team.get_Total() > target; }
+
+  int striker;
+  int non_striker;
+  int balls_in_over;
+  int overs_done;
+  int overs_limit;
+  int wickets;
+  int max_wickets;
+  teammanagement team;
+  int level;
+  int shot;
+  int delivery;
+  int target;
+};

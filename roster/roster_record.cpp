@@ -1,0 +1,131 @@
+#include <cstring>
+
+#include "roster/teammanagement.h"
+
+namespace {
+
+void copy_cut(char* dest, const char* text, int capacity) {
+  std::strncpy(dest, text, static_cast<std::size_t>(capacity));
+  dest[capacity] = '\0';
+}
+
+}  // namespace
+
+const char* SHOW_STATUS(int status) {
+  switch (status) {
+    case PlayerStatus::YetToBat:
+      return "";
+    case PlayerStatus::NotOut:
+      return "Not Out";
+    case PlayerStatus::Lbw:
+      return "LBW";
+    case PlayerStatus::RunOut:
+      return "Run Out";
+    case PlayerStatus::BowledOut:
+      return "Bowled Out";
+    case PlayerStatus::CaughtOut:
+      return "Caught Out";
+    default:
+      return "Unknown";
+  }
+}
+
+// Everything starts at zero so that nothing is ever read unset, even in the
+// two-player mode whose roster is never filled.
+teammanagement::teammanagement() : team_option(0), t_name{}, players{}, extras(0) {}
+
+// A number outside 1 to 11 names no player: reads give 0 or "" and writes do
+// nothing.
+PlayerEntry* teammanagement::entry(int n) {
+  return (n >= 1 && n <= kPlayersInTeam) ? &players[n - 1] : nullptr;
+}
+
+const PlayerEntry* teammanagement::entry(int n) const {
+  return (n >= 1 && n <= kPlayersInTeam) ? &players[n - 1] : nullptr;
+}
+
+void teammanagement::Set_Status(int n, int status) {
+  if (PlayerEntry* player = entry(n)) {
+    player->status = status;
+  }
+}
+
+int teammanagement::get_status(int n) const {
+  const PlayerEntry* player = entry(n);
+  return player != nullptr ? player->status : PlayerStatus::YetToBat;
+}
+
+const char* teammanagement::get_t_name() const { return t_name; }
+
+const char* teammanagement::get_name(int n) const {
+  const PlayerEntry* player = entry(n);
+  return player != nullptr ? player->name : "";
+}
+
+int teammanagement::get_run(int n) const {
+  const PlayerEntry* player = entry(n);
+  return player != nullptr ? player->runs : 0;
+}
+
+void teammanagement::Set_Ball(int n) {
+  if (PlayerEntry* player = entry(n)) {
+    ++player->balls;
+  }
+}
+
+int teammanagement::get_ball(int n) const {
+  const PlayerEntry* player = entry(n);
+  return player != nullptr ? player->balls : 0;
+}
+
+void teammanagement::Set_Extra(int amount) { extras += amount; }
+
+int teammanagement::get_extra() const { return extras; }
+
+int teammanagement::Add_Run(int n, int r) {
+  if (PlayerEntry* player = entry(n)) {
+    player->runs += r;
+  }
+  return get_Total();
+}
+
+int teammanagement::get_Total() const {
+  int total = extras;
+  for (const PlayerEntry& player : players) {
+    total += player.runs;
+  }
+  return total;
+}
+
+void teammanagement::Set_Out(int n, int status, int m) {
+  Set_Status(n, status);
+  Set_Status(m, PlayerStatus::NotOut);
+}
+
+void teammanagement::set_t_name(const char* name) { copy_cut(t_name, name, kTeamNameLength); }
+
+void teammanagement::set_player(int n, const char* name, int type_code) {
+  if (PlayerEntry* player = entry(n)) {
+    copy_cut(player->name, name, kPlayerNameLength);
+    player->type_code = type_code;
+  }
+}
+
+void teammanagement::rename_player(int n, const char* name) {
+  if (PlayerEntry* player = entry(n)) {
+    copy_cut(player->name, name, kPlayerNameLength);
+  }
+}
+
+void teammanagement::reset_player_scores(int n) {
+  if (PlayerEntry* player = entry(n)) {
+    player->runs = 0;
+    player->status = PlayerStatus::YetToBat;
+    player->balls = 0;
+  }
+}
+
+int teammanagement::get_type_code(int n) const {
+  const PlayerEntry* player = entry(n);
+  return player != nullptr ? player->type_code : 0;
+}

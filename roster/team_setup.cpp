@@ -1,0 +1,96 @@
+// The three ways of getting a batting side, and the team listing.
+
+#include <fstream>
+
+#include "app/console.h"
+#include "app/instructions.h"
+#include "app/menus.h"
+#include "roster/team_file.h"
+#include "roster/teammanagement.h"
+
+namespace {
+
+// The predefined teams; each name is also the name of its team file.
+constexpr const char* kTeamNames[] = {"India", "Pakistan", "Australia", "SriLanka", "England"};
+constexpr const char* kTeamMenu[] = {"1. India", "2. Pakistan", "3. Australia", "4. SriLanka",
+                                     "5. England"};
+constexpr int kTeamCount = 5;
+constexpr int kTypeCodeCount = 4;
+
+// Only the middle order can be renamed: the openers' and the last man's names stay.
+constexpr int kFirstRenamable = 2;
+constexpr int kLastRenamable = 10;
+
+}  // namespace
+
+void teammanagement::management() {
+  switch (team_option) {
+    case TeamOption::PreDefined:
+      func1();
+      break;
+    case TeamOption::OwnTeam:
+      func2();
+      break;
+    case TeamOption::ModifyTeam:
+      func3();
+      break;
+    default:
+      break;
+  }
+}
+
+void teammanagement::func1() {
+  const int choice = run_menu(kTeamMenu, kTeamCount, kTeamCount);
+  set_t_name(kTeamNames[choice - 1]);
+  std::ifstream file(t_name);
+  if (!file.is_open()) {
+    console::say_line("Could not open team file");
+    console::end_program(1);
+  }
+  read_team_file(file, *this);
+  reset_extras();
+  printteam();
+}
+
+void teammanagement::func2() {
+  console::say_line("Enter your team name(Less than 20 characters)");
+  console::read_word(t_name, sizeof t_name);
+  printInstruction("instud.txt");
+  console::say_line("Enter the players as specified in the instruction");
+  for (int n = 1; n <= kPlayersInTeam; ++n) {
+    char name[kPlayerNameLength + 1] = {};
+    console::read_name_line(name, sizeof name);
+    set_player(n, name, read_choice(kTypeCodeCount));
+    reset_player_scores(n);
+  }
+  reset_extras();
+  printteam();
+}
+
+void teammanagement::func3() {
+  func1();
+  for (;;) {
+    console::say_line("Enter the player number you want to modify(0 to finish modifying)");
+    int n = -1;
+    if (console::read_int(n) && n == 0) {
+      return;
+    }
+    if (n < kFirstRenamable || n > kLastRenamable) {
+      console::say_line("Invalid Input");
+      continue;
+    }
+    console::say_line("Enter the players name");
+    char name[kPlayerNameLength + 1] = {};
+    console::read_name_line(name, sizeof name);
+    rename_player(n, name);
+    console::clear_screen();
+    printteam();
+  }
+}
+
+void teammanagement::printteam() const {
+  console::say_line("Your team ", t_name, " :");
+  for (int n = 1; n <= kPlayersInTeam; ++n) {
+    console::say(n, ". ", get_name(n), "\n");
+  }
+}

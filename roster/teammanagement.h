@@ -1,0 +1,79 @@
+#pragma once
+// The batting side's roster: the team name, eleven players in batting order
+// and the extras the side has been given. Players are named by the number the
+// team listing shows, 1 to 11.
+
+/// A player's batting status; the out codes are the wicket kind plus 2.
+namespace PlayerStatus {
+enum : int { YetToBat = 0, NotOut = 1, Lbw = 2, RunOut = 3, BowledOut = 4, CaughtOut = 5 };
+}
+
+constexpr int kPlayersInTeam = 11;
+constexpr int kTeamNameLength = 19;
+constexpr int kPlayerNameLength = 28;
+
+struct PlayerEntry {
+  char name[kPlayerNameLength + 1];
+  int type_code;
+  int runs;
+  int status;
+  int balls;
+};
+
+/// The text shown on the scoreboard for a status code; "Unknown" for a code
+/// outside 0 to 5.
+const char* SHOW_STATUS(int status);
+
+class teammanagement {
+ public:
+  teammanagement();
+
+  // ---- Scoring -------------------------------------------------------------
+  void Set_Status(int n, int status);
+  int get_status(int n) const;
+  const char* get_t_name() const;
+  const char* get_name(int n) const;
+  int get_run(int n) const;
+  void Set_Ball(int n);
+  int get_ball(int n) const;
+  void Set_Extra(int amount);
+  int get_extra() const;
+  /// Adds r runs to player n and returns the team total, those runs included.
+  int Add_Run(int n, int r);
+  /// All players' runs, whatever their status, plus the extras.
+  int get_Total() const;
+  /// Player n gets the dismissal status, then player m comes in Not Out.
+  void Set_Out(int n, int status, int m);
+
+  // ---- Filling the roster (cut to the name capacities) ---------------------
+  void set_t_name(const char* name);
+  void set_player(int n, const char* name, int type_code);
+  /// Changes only player n's name.
+  void rename_player(int n, const char* name);
+  /// Every player Yet to Bat with no runs or balls faced.
+  void reset_player_scores(int n);
+  void reset_extras() { extras = 0; }
+  int get_type_code(int n) const;
+
+  // ---- Team setup ----------------------------------------------------------
+  /// Sets the team up the way team_option asks and lists it.
+  void management();
+  /// A predefined team loaded from its team file.
+  void func1();
+  /// A team typed in by the player.
+  void func2();
+  /// A predefined team whose player names are then changed.
+  void func3();
+  /// The numbered team listing.
+  void printteam() const;
+
+  int team_option;
+
+ private:
+  PlayerEntry* entry(int n);
+  const PlayerEntry* entry(int n) const;
+
+  char t_name[kTeamNameLength + 1];
+  PlayerEntry players[kPlayersInTeam];
+  int extras;
+};
