@@ -1,0 +1,89 @@
+#pragma once
+// Running the game in a test: in this process on string streams with a
+// scripted clock, or as the built cricket executable. Either way the run
+// happens in a fresh temporary folder holding copies of fixture files.
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+/// What a run of the game gave: everything it wrote and its exit status.
+struct RunResult {
+  std::string output;
+  int status = -1;
+};
+
+/// A fresh temporary folder, removed again when the object goes.
+class WorkDir {
+ public:
+  WorkDir();
+  ~WorkDir();
+  WorkDir(const WorkDir&) = delete;
+  WorkDir& operator=(const WorkDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  /// Copies every file of tests/fixtures/<set> into the folder.
+  void copy_fixture_set(const std::string& set);
+  /// Copies tests/fixtures/<fixture> into the folder under the name `as`.
+  void copy_fixture(const std::string& fixture, const std::string& as);
+  void write_file(const std::string& name, const std::string& contents);
+  void remove_file(const std::string& name);
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// The seconds the clock will give, one per call; the last repeats.
+/// A token "L:n" stands for the first second (from 1 up) after which the
+/// computer plays n at skill level L.
+std::vector<std::time_t> parse_clock_script(const std::string& script);
+
+/// The first second whose seeding makes the computer play `number` at `level`.
+std::time_t seconds_for(int level, int number);
+
+/// Puts the game on string streams, the scripted clock and a program end
+/// that comes back to the test; everything is restored when it goes.
+class InProcessGame {
+ public:
+  InProcessGame(const std::string& input, std::vector<std::time_t> clock);
+  ~InProcessGame();
+  InProcessGame(const InProcessGame&) = delete;
+  InProcessGame& operator=(const InProcessGame&) = delete;
+
+  /// Calls `body`, which talks to the game's console; an end of the program
+  /// inside it comes back here as the status. Returns 0 if `body` returns.
+  template <typename Body>
+  RunResult run(Body body);
+
+  std::string output() const;
+  /// Number of times the game has read the clock.
+  int clock_reads() const;
+
+ private:
+  int run_guarded(void (*call)(void*), void* context);
+};
+
+/// Runs the whole game (from the main menu) in this process in `dir`.
+RunResult run_in_process(const WorkDir& dir, const std::string& input,
+                         const std::vector<std::time_t>& clock);
+
+/// Runs the built cricket executable in `dir` with `input` as standard input.
+RunResult run_executable(const WorkDir& dir, const std::string& input);
+
+/// The file's bytes; fails the test if it cannot be read.
+std::string read_file(const std::filesystem::path& path);
+
+std::filesystem::path fixtures_dir();
+
+template <typename Body>
+RunResult InProcessGame::run(Body body) {
+  RunResult result;
+  result.status = run_guarded([](void* context) { (*static_cast<Body*>(context))(); }, &body);
+  result.output = output();
+  return result;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,116 @@
+// Golden transcripts: each case is NAME.in (what the player types) and
+// NAME.out (every byte the game writes), with the exit status on the last
+// line of NAME.status. Optional files:
+//   NAME.clock  the seconds the clock gives (see parse_clock_script); a case
+//               with a clock runs in this process, since the real executable
+//               always reads the real clock;
+//   NAME.setup  changes to the working folder, one per line:
+//               "without FILE" or "copy FIXTURE as FILE".
+// Every case starts from a folder holding tests/fixtures/standard.
+// Cases without a clock also run as the built executable.
+//
+// Setting CRICKET_BLESS=1 writes the .out and .status files from the run
+// instead of comparing; read every blessed file before committing it.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/game_run.h"
+
+namespace {
+namespace fs = std::filesystem;
+using testing_support::read_file;
+using testing_support::RunResult;
+using testing_support::WorkDir;
+
+const fs::path kTranscripts = CRICKET_TRANSCRIPTS;
+
+std::vector<std::string> case_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kTranscripts)) {
+    if (entry.path().extension() == ".in") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void prepare(WorkDir& dir, const fs::path& setup) {
+  dir.copy_fixture_set("standard");
+  if (!fs::exists(setup)) {
+    return;
+  }
+  std::istringstream lines(read_file(setup));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string verb;
+    std::string first;
+    std::string as;
+    std::string second;
+    words >> verb >> first >> as >> second;
+    if (verb == "without") {
+      dir.remove_file(first);
+    } else if (verb == "copy" && as == "as") {
+      dir.copy_fixture(first, second);
+    } else if (!verb.empty()) {
+      ADD_FAILURE() << "unknown setup line: " << line;
+    }
+  }
+}
+
+bool blessing() {
+  const char* bless = std::getenv("CRICKET_BLESS");
+  return bless != nullptr && std::string(bless) == "1";
+}
+
+class Transcript : public testing::TestWithParam<std::string> {};
+
+TEST_P(Transcript, WritesExactlyTheExpectedBytes) {
+  const fs::path base = kTranscripts / GetParam();
+  const std::string input = read_file(base.string() + ".in");
+  const fs::path clock_file = base.string() + ".clock";
+  const bool scripted = fs::exists(clock_file);
+
+  WorkDir dir;
+  prepare(dir, base.string() + ".setup");
+  const RunResult in_process = testing_support::run_in_process(
+      dir, input,
+      testing_support::parse_clock_script(scripted ? read_file(clock_file) : std::string()));
+
+  if (blessing()) {
+    std::ofstream(base.string() + ".out", std::ios::binary) << in_process.output;
+    std::ofstream(base.string() + ".status") << in_process.status << "\n";
+    return;
+  }
+  const std::string expected = read_file(base.string() + ".out");
+  const int expected_status = std::stoi(read_file(base.string() + ".status"));
+  EXPECT_EQ(in_process.output, expected);
+  EXPECT_EQ(in_process.status, expected_status);
+
+  if (!scripted) {
+    const RunResult real = testing_support::run_executable(dir, input);
+    EXPECT_EQ(real.output, expected) << "the built executable wrote something else";
+    EXPECT_EQ(real.status, expected_status);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(case_names()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) {
+                               c = '_';
+                             }
+                           }
+                           return name;
+                         });
+
+}  // namespace
