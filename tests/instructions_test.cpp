@@ -1,1 +1,56 @@
+// Instruction pages: shown byte for byte, paused on, then cleared.
+
+#include "app/instructions.h"
+
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "tests/support/game_run.h"
+
+namespace {
+using testing_support::InProcessGame;
+using testing_support::WorkDir;
+
+std::string show(const WorkDir& dir, const std::string& input, int& status) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  InProcessGame game(input, {});
+  status = game.run([] { printInstruction("page.txt"); }).status;
+  std::filesystem::current_path(previous);
+  return game.output();
+}
+
+TEST(PrintInstruction, ShowsEveryByteUnchanged) {
+  WorkDir dir;
+  std::string page = "Tabs\tand\r\nodd bytes \x01\x7f\xff and a NUL ";
+  page.push_back('\0');
+  page += " in the middle\n";
+  dir.write_file("page.txt", page);
+  int status = -1;
+  EXPECT_EQ(show(dir, "x\n", status),
+            page + "\n\nEnter any character to continue...\n\x1b[H\x1b[2J");
+  EXPECT_EQ(status, 0);
+}
+
+TEST(PrintInstruction, AHugePageComesOutWhole) {
+  WorkDir dir;
+  std::string page;
+  for (int i = 0; i < 20000; ++i) {
+    page += "line " + std::to_string(i) + "\n";
+  }
+  dir.write_file("page.txt", page);
+  int status = -1;
+  const std::string output = show(dir, "x", status);
+  EXPECT_EQ(output.substr(0, page.size()), page);
+  EXPECT_EQ(output.substr(page.size()), "\n\nEnter any character to continue...\n\x1b[H\x1b[2J");
+}
+
+TEST(PrintInstruction, AMissingPageEndsTheGameWithStatusOne) {
+  WorkDir dir;
+  int status = -1;
+  EXPECT_EQ(show(dir, "x\n", status), "Could not open instruction file\n");
+  EXPECT_EQ(status, 1);
+}
+
+}  // namespace
