@@ -1,1 +1,103 @@
+// The roster record: scoring, totals, dismissals and status texts.
+
+#include "roster/teammanagement.h"
+
+#include <string>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+teammanagement set_up_roster() {
+  teammanagement team;
+  team.set_t_name("Testers");
+  for (int n = 1; n <= kPlayersInTeam; ++n) {
+    team.set_player(n, ("Player " + std::to_string(n)).c_str(), 1);
+    team.reset_player_scores(n);
+  }
+  team.reset_extras();
+  return team;
+}
+
+TEST(Roster, StartsEmptyAfterSetup) {
+  const teammanagement team = set_up_roster();
+  EXPECT_EQ(team.get_Total(), 0);
+  EXPECT_EQ(team.get_extra(), 0);
+  for (int n = 1; n <= kPlayersInTeam; ++n) {
+    EXPECT_EQ(team.get_run(n), 0);
+    EXPECT_EQ(team.get_ball(n), 0);
+    EXPECT_STREQ(SHOW_STATUS(team.get_status(n)), "");
+  }
+  EXPECT_STREQ(team.get_name(1), "Player 1");
+  EXPECT_STREQ(team.get_name(11), "Player 11");
+}
+
+TEST(Roster, TotalsRunsOfEveryPlayerPlusExtras) {
+  teammanagement team = set_up_roster();
+  EXPECT_EQ(team.Add_Run(3, 4), 4);
+  EXPECT_EQ(team.Add_Run(5, 2), 6);
+  EXPECT_EQ(team.Add_Run(5, 0), 6);
+  EXPECT_EQ(team.get_run(3), 4);
+  EXPECT_EQ(team.get_run(5), 2);
+  team.Set_Extra(1);
+  EXPECT_EQ(team.get_extra(), 1);
+  EXPECT_EQ(team.get_Total(), 7);
+  EXPECT_EQ(team.get_run(3), 4);
+  team.Set_Out(3, PlayerStatus::BowledOut, 6);
+  EXPECT_EQ(team.get_Total(), 7) << "an out player's runs still count";
+  team.Set_Ball(4);
+  team.Set_Ball(4);
+  EXPECT_EQ(team.get_ball(4), 2);
+}
+
+TEST(Roster, SetOutMarksTheOutPlayerThenTheNewOne) {
+  teammanagement team = set_up_roster();
+  team.Set_Out(4, 5, 7);
+  EXPECT_STREQ(SHOW_STATUS(team.get_status(4)), "Caught Out");
+  EXPECT_STREQ(SHOW_STATUS(team.get_status(7)), "Not Out");
+  team.Set_Out(4, 2, 4);
+  EXPECT_STREQ(SHOW_STATUS(team.get_status(4)), "Not Out");
+}
+
+TEST(ShowStatus, GivesTheTextOfEachCode) {
+  const char* expected[] = {"", "Not Out", "LBW", "Run Out", "Bowled Out", "Caught Out"};
+  for (int code = 0; code <= 5; ++code) {
+    EXPECT_STREQ(SHOW_STATUS(code), expected[code]);
+  }
+  EXPECT_STREQ(SHOW_STATUS(6), "Unknown");
+  EXPECT_STREQ(SHOW_STATUS(-1), "Unknown");
+}
+
+TEST(Roster, HoldsNamesUpToTheirCapacityAndCutsLongerOnes) {
+  teammanagement team = set_up_roster();
+  team.set_t_name("ABCDEFGHIJKLMNOPQRS");     // 19
+  team.set_player(2, "abcdefghijklmnopqrstuvwxyz12", 3);  // 28
+  EXPECT_STREQ(team.get_t_name(), "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_STREQ(team.get_name(2), "abcdefghijklmnopqrstuvwxyz12");
+  team.set_t_name("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  team.set_player(2, "abcdefghijklmnopqrstuvwxyz123456", 3);
+  EXPECT_STREQ(team.get_t_name(), "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_STREQ(team.get_name(2), "abcdefghijklmnopqrstuvwxyz12");
+  EXPECT_EQ(team.get_type_code(2), 3);
+}
+
+TEST(Roster, ANumberOutsideTheTeamNamesNoPlayer) {
+  teammanagement team = set_up_roster();
+  for (int n : {0, 12, -1}) {
+    team.Set_Status(n, PlayerStatus::NotOut);
+    team.Set_Ball(n);
+    EXPECT_EQ(team.Add_Run(n, 6), 0);
+    EXPECT_EQ(team.get_status(n), PlayerStatus::YetToBat);
+    EXPECT_STREQ(team.get_name(n), "");
+  }
+  EXPECT_EQ(team.get_Total(), 0);
+}
+
+TEST(Roster, AFreshRosterHoldsNoGarbage) {
+  const teammanagement team;
+  EXPECT_EQ(team.get_Total(), 0);
+  EXPECT_STREQ(team.get_t_name(), "");
+  EXPECT_EQ(team.team_option, 0);
+}
+
+}  // namespace
