@@ -1,1 +1,102 @@
+// Reading team files, the well-formed ones and the odd ones.
+
+#include "roster/team_file.h"
+
+#include <sstream>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "tests/support/game_run.h"
+
+namespace {
+
+teammanagement read(const std::string& contents) {
+  std::istringstream file(contents);
+  teammanagement team;
+  read_team_file(file, team);
+  return team;
+}
+
+std::string eleven(const std::string& line_end) {
+  std::string contents;
+  for (int n = 1; n <= 11; ++n) {
+    contents += std::to_string(n % 4 + 1) + " Player " + std::to_string(n) + line_end;
+  }
+  return contents;
+}
+
+TEST(TeamFile, ReadsElevenEntriesInOrderWithTheBlankInTheName) {
+  const teammanagement team = read(eleven("\n"));
+  for (int n = 1; n <= 11; ++n) {
+    EXPECT_EQ(team.get_name(n), " Player " + std::to_string(n));
+    EXPECT_EQ(team.get_type_code(n), n % 4 + 1);
+    EXPECT_EQ(team.get_status(n), PlayerStatus::YetToBat);
+    EXPECT_EQ(team.get_run(n), 0);
+    EXPECT_EQ(team.get_ball(n), 0);
+  }
+}
+
+TEST(TeamFile, CarriageReturnLineEndsGiveTheSameNames) {
+  const teammanagement lf = read(eleven("\n"));
+  const teammanagement crlf = read(eleven("\r\n"));
+  for (int n = 1; n <= 11; ++n) {
+    EXPECT_STREQ(crlf.get_name(n), lf.get_name(n));
+  }
+}
+
+TEST(TeamFile, OddEntriesFromTheFixture) {
+  std::istringstream file(testing_support::read_file(testing_support::fixtures_dir() /
+                                                     "teams/odd_entries"));
+  teammanagement team;
+  read_team_file(file, team);
+  struct Expected {
+    const char* name;
+    int type_code;
+  };
+  const Expected expected[] = {
+      {" abcdefghijklmnopqrstuvwxyz1", 1},   // 28 characters with the blank, held whole
+      {" Next Entry", 2},                    // read from the following line
+      {" ABCDEFGHIJKLMNOPQRSTUVWXYZ0", 3},   // a longer name is cut, its line dropped
+      {"", 4},                               // only a number
+      {"Tight", 7},                          // no blank, and a code outside 1 to 4 kept
+      {" After Blank Lines", 2},             // empty lines before it skipped
+      {"\tTabbed", -3},
+      {" Crlf Name", 1},
+      {" Exactly28WithCrlfAfterItXYZ", 1},     // 28 with the blank; the carriage return after it is the line end
+      {" Ten", 4},
+      {" Eleventh", 1},
+  };
+  for (int n = 1; n <= 11; ++n) {
+    EXPECT_STREQ(team.get_name(n), expected[n - 1].name) << "player " << n;
+    EXPECT_EQ(team.get_type_code(n), expected[n - 1].type_code) << "player " << n;
+  }
+}
+
+TEST(TeamFile, AShortFileLeavesTheMissingPlayersEmpty) {
+  const teammanagement team = read("1 One\n2 Two\n3 Three");
+  EXPECT_STREQ(team.get_name(3), " Three");
+  for (int n = 4; n <= 11; ++n) {
+    EXPECT_STREQ(team.get_name(n), "");
+    EXPECT_EQ(team.get_type_code(n), 0);
+    EXPECT_EQ(team.get_status(n), PlayerStatus::YetToBat);
+  }
+  const teammanagement empty = read("");
+  EXPECT_STREQ(empty.get_name(1), "");
+}
+
+TEST(TeamFile, AnEntryWithoutANumberTakesTheLineAsItsName) {
+  const teammanagement team = read("1 One\n  Nobody Numbered\n3 Three\n99999999999 Big\n");
+  EXPECT_STREQ(team.get_name(2), "Nobody Numbered");
+  EXPECT_EQ(team.get_type_code(2), 0);
+  EXPECT_STREQ(team.get_name(3), " Three");
+  EXPECT_STREQ(team.get_name(4), " Big");
+  EXPECT_EQ(team.get_type_code(4), 0);
+}
+
+TEST(TeamFile, LinesAfterTheEleventhAreIgnored) {
+  const teammanagement team = read(eleven("\n") + "1 Twelfth Man\n" + std::string(100000, 'x'));
+  EXPECT_STREQ(team.get_name(11), " Player 11");
+}
+
+}  // namespace
