@@ -20,7 +20,9 @@ int semi_pro_band(int remainder) {
 
 int semi_pro_random() { return semi_pro_band(std::rand() % 100); }
 
-int comp_input(int level) { return level == SkillLevel::Amateur ? amateur_random() : semi_pro_random(); }
+int comp_input(int level) {
+  return level == SkillLevel::Amateur ? amateur_random() : semi_pro_random();
+}
 
 int outcome(int shot, int delivery) {
   if (delivery == 0 && (shot == 0 || shot == 6)) {

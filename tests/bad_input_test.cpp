@@ -3,6 +3,7 @@
 // with exit status 0 or 1.
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ struct OddTeamFile {
   std::string contents;
 };
 
+void PrintTo(const OddTeamFile& file, std::ostream* os) { *os << file.label; }
+
 class OddTeam : public testing::TestWithParam<OddTeamFile> {};
 
 TEST_P(OddTeam, ListsElevenPlayersAndPlays) {
@@ -104,8 +107,7 @@ TEST_P(OddTeam, ListsElevenPlayersAndPlays) {
   const auto listing = result.output.find("Your team India :\n");
   ASSERT_NE(listing, std::string::npos);
   for (int n = 1; n <= 11; ++n) {
-    EXPECT_NE(result.output.find("\n" + std::to_string(n) + ". ", listing), std::string::npos)
-        << n;
+    EXPECT_NE(result.output.find("\n" + std::to_string(n) + ". ", listing), std::string::npos) << n;
   }
   EXPECT_NE(result.output.find("Over 0.1  Wicket 0 || total score: 0"), std::string::npos);
 }
@@ -124,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OddTeamFile{"binary", binary_bytes()},
                     OddTeamFile{"long_lines", "1 " + std::string(200000, 'n') + "\n2 Next\n"},
                     OddTeamFile{"no_numbers", "just words\nand more words\n"},
-                    OddTeamFile{"no_final_line_end", "1 A\n2 B\n3 C\n4 D\n1 E\n2 F\n3 G\n4 H\n1 I\n2 J\n3 K"},
+                    OddTeamFile{"no_final_line_end",
+                                "1 A\n2 B\n3 C\n4 D\n1 E\n2 F\n3 G\n4 H\n1 I\n2 J\n3 K"},
                     OddTeamFile{"nul_bytes", std::string("1 A\0B\n2 \0\n", 10)}),
     [](const testing::TestParamInfo<OddTeamFile>& info) { return info.param.label; });
 

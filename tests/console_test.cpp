@@ -40,20 +40,19 @@ TEST_P(ReadInt, TakesANumberOrDropsTheLine) {
   EXPECT_EQ(result.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadInt,
-    testing::Values(IntCase{"42 next", true, 42, "next"},
-                    IntCase{"\n\n   \t-7\nnext", true, -7, "next"},
-                    IntCase{"+3 next", true, 3, "next"},
-                    IntCase{"2x next", true, 2, "x"},
-                    IntCase{"2147483647 next", true, 2147483647, "next"},
-                    IntCase{"-2147483648 next", true, -2147483648, "next"},
-                    // Failures drop the rest of their line.
-                    IntCase{"abc 5\nnext", false, 0, "next"},
-                    IntCase{"2147483648 5\nnext", false, 0, "next"},
-                    IntCase{"99999999999999999999999\nnext", false, 0, "next"},
-                    IntCase{"- 5\nnext", false, 0, "next"},
-                    IntCase{"x\n", false, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, ReadInt,
+                         testing::Values(IntCase{"42 next", true, 42, "next"},
+                                         IntCase{"\n\n   \t-7\nnext", true, -7, "next"},
+                                         IntCase{"+3 next", true, 3, "next"},
+                                         IntCase{"2x next", true, 2, "x"},
+                                         IntCase{"2147483647 next", true, 2147483647, "next"},
+                                         IntCase{"-2147483648 next", true, -2147483648, "next"},
+                                         // Failures drop the rest of their line.
+                                         IntCase{"abc 5\nnext", false, 0, "next"},
+                                         IntCase{"2147483648 5\nnext", false, 0, "next"},
+                                         IntCase{"99999999999999999999999\nnext", false, 0, "next"},
+                                         IntCase{"- 5\nnext", false, 0, "next"},
+                                         IntCase{"x\n", false, 0, ""}));
 
 TEST(ReadInt, EndOfInputEndsTheGameWithStatusZero) {
   for (const char* input : {"", "   \n\n", "abc", "abc\n"}) {
@@ -173,7 +172,9 @@ TEST(ClearScreen, WritesTheTerminalSequenceAfterWhatCameBefore) {
     console::clear_screen();
     console::say_line("after");
   });
-  EXPECT_EQ(game.output(), "before\x1b[H\x1b[2J" "after\n");
+  EXPECT_EQ(game.output(),
+            "before\x1b[H\x1b[2J"
+            "after\n");
 }
 
 TEST(EndProgram, CarriesTheStatus) {

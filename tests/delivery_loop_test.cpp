@@ -35,16 +35,15 @@ const std::string kOverEnd =
     "*********************************\n";
 
 std::string scored(int runs) {
-  return "\n\n**********************************\n        Batsmen scored " +
-         std::to_string(runs) + " runs\n**********************************\n\n" + kPause;
+  return "\n\n**********************************\n        Batsmen scored " + std::to_string(runs) +
+         " runs\n**********************************\n\n" + kPause;
 }
 
 std::string wicket_banner(const std::string& line) {
-  return "\n\n*********************************\n" + line +
-         "*********************************\n";
+  return "\n\n*********************************\n" + line + "*********************************\n";
 }
 
-const char* const kNames[] = {"Alpha", "Bravo",  "Charlie", "Delta", "Echo", "Foxtrot",
+const char* const kNames[] = {"Alpha", "Bravo", "Charlie", "Delta",  "Echo", "Foxtrot",
                               "Golf",  "Hotel", "India",   "Juliet", "Kilo"};
 
 teammanagement testers() {
@@ -69,14 +68,19 @@ struct Played {
 
 Played play(const InningsStart& start, const std::string& input, const std::vector<int>& computer) {
   std::vector<std::time_t> clock;
+  clock.reserve(computer.size());
   for (int number : computer) {
     clock.push_back(seconds_for(start.level, number));
   }
   InProcessGame game(input, clock);
   myscore innings(testers(), start);
   const auto result = game.run([&] { innings.show(); });
-  return {result.output, result.status, innings.roster(), innings.get_striker(),
-          innings.get_non_striker(), game.clock_reads()};
+  return {result.output,
+          result.status,
+          innings.roster(),
+          innings.get_striker(),
+          innings.get_non_striker(),
+          game.clock_reads()};
 }
 
 InningsStart start_at(int level, int overs, int target) { return {1, 2, overs, level, target}; }
@@ -128,8 +132,8 @@ TEST(DeliveryLoop, SevenEndsTheGameAtOnceWithNothingMoreWritten) {
 
 TEST(DeliveryLoop, NumbersOutsideZeroToSevenAreReadAgainSilently) {
   // The computer's number that counts is the one drawn after the 3 is read.
-  const Played p = play(start_at(SkillLevel::Amateur, 2, 50), "9\n-1\nthree\n3\nc\n7\n",
-                        {3, 3, 3, 5, 0});
+  const Played p =
+      play(start_at(SkillLevel::Amateur, 2, 50), "9\n-1\nthree\n3\nc\n7\n", {3, 3, 3, 5, 0});
   const auto parts = screens(p.output);
   ASSERT_EQ(parts.size(), 2U);
   EXPECT_EQ(parts[0].substr(parts[0].size() - kPrompt.size() - scored(3).size()),
@@ -313,8 +317,8 @@ TEST(DeliveryLoop, TheDismissedBatsmanOrAnOutPlayerCanComeBackNotOut) {
   EXPECT_EQ(self.team.get_status(1), PlayerStatus::NotOut);
   EXPECT_EQ(self.striker, 1);
 
-  const Played back = play(start_at(SkillLevel::Amateur, 2, 50), "4\nc\n2\n3\n3\n1\n2\nc\n7\n",
-                           {0, 2, 3, 0, 0});
+  const Played back =
+      play(start_at(SkillLevel::Amateur, 2, 50), "4\nc\n2\n3\n3\n1\n2\nc\n7\n", {0, 2, 3, 0, 0});
   EXPECT_EQ(back.team.get_status(1), PlayerStatus::NotOut);
   EXPECT_EQ(back.team.get_status(3), PlayerStatus::RunOut);
   EXPECT_EQ(back.team.get_run(1), 6) << "his earlier runs stay and grow";

@@ -65,8 +65,8 @@ TEST(SemiProBand, BandEdgesAreInclusiveUpperBounds) {
     int number;
   };
   for (const Case c : {Case{0, 0}, Case{7, 0}, Case{8, 1}, Case{17, 1}, Case{18, 2}, Case{27, 2},
-                       Case{28, 3}, Case{39, 3}, Case{40, 4}, Case{54, 4}, Case{55, 5},
-                       Case{76, 5}, Case{77, 6}, Case{99, 6}}) {
+                       Case{28, 3}, Case{39, 3}, Case{40, 4}, Case{54, 4}, Case{55, 5}, Case{76, 5},
+                       Case{77, 6}, Case{99, 6}}) {
     EXPECT_EQ(semi_pro_band(c.remainder), c.number) << c.remainder;
   }
   int shares[7] = {};

@@ -15,8 +15,8 @@ TEST(Validate, AcceptsOnlyEntriesBeforeTheEndMarker) {
     int choice;
     bool ask_again;
   };
-  for (const Case c : {Case{1, false}, Case{3, false}, Case{0, true}, Case{4, true},
-                       Case{-1, true}, Case{2147483647, true}}) {
+  for (const Case c : {Case{1, false}, Case{3, false}, Case{0, true}, Case{4, true}, Case{-1, true},
+                       Case{2147483647, true}}) {
     InProcessGame game("", {});
     bool ask_again = false;
     game.run([&] { ask_again = Validate(allowed, c.choice); });

@@ -70,7 +70,7 @@ TEST(ShowStatus, GivesTheTextOfEachCode) {
 
 TEST(Roster, HoldsNamesUpToTheirCapacityAndCutsLongerOnes) {
   teammanagement team = set_up_roster();
-  team.set_t_name("ABCDEFGHIJKLMNOPQRS");     // 19
+  team.set_t_name("ABCDEFGHIJKLMNOPQRS");                 // 19
   team.set_player(2, "abcdefghijklmnopqrstuvwxyz12", 3);  // 28
   EXPECT_STREQ(team.get_t_name(), "ABCDEFGHIJKLMNOPQRS");
   EXPECT_STREQ(team.get_name(2), "abcdefghijklmnopqrstuvwxyz12");

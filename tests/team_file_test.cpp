@@ -46,8 +46,8 @@ TEST(TeamFile, CarriageReturnLineEndsGiveTheSameNames) {
 }
 
 TEST(TeamFile, OddEntriesFromTheFixture) {
-  std::istringstream file(testing_support::read_file(testing_support::fixtures_dir() /
-                                                     "teams/odd_entries"));
+  std::istringstream file(
+      testing_support::read_file(testing_support::fixtures_dir() / "teams/odd_entries"));
   teammanagement team;
   read_team_file(file, team);
   struct Expected {
@@ -55,15 +55,16 @@ TEST(TeamFile, OddEntriesFromTheFixture) {
     int type_code;
   };
   const Expected expected[] = {
-      {" abcdefghijklmnopqrstuvwxyz1", 1},   // 28 characters with the blank, held whole
-      {" Next Entry", 2},                    // read from the following line
-      {" ABCDEFGHIJKLMNOPQRSTUVWXYZ0", 3},   // a longer name is cut, its line dropped
-      {"", 4},                               // only a number
-      {"Tight", 7},                          // no blank, and a code outside 1 to 4 kept
-      {" After Blank Lines", 2},             // empty lines before it skipped
+      {" abcdefghijklmnopqrstuvwxyz1", 1},  // 28 characters with the blank, held whole
+      {" Next Entry", 2},                   // read from the following line
+      {" ABCDEFGHIJKLMNOPQRSTUVWXYZ0", 3},  // a longer name is cut, its line dropped
+      {"", 4},                              // only a number
+      {"Tight", 7},                         // no blank, and a code outside 1 to 4 kept
+      {" After Blank Lines", 2},            // empty lines before it skipped
       {"\tTabbed", -3},
       {" Crlf Name", 1},
-      {" Exactly28WithCrlfAfterItXYZ", 1},     // 28 with the blank; the carriage return after it is the line end
+      {" Exactly28WithCrlfAfterItXYZ",
+       1},  // 28 with the blank; the carriage return after it is the line end
       {" Ten", 4},
       {" Eleventh", 1},
   };

@@ -121,8 +121,8 @@ std::vector<std::time_t> parse_clock_script(const std::string& script) {
     if (colon == std::string::npos) {
       seconds.push_back(std::stoll(token));
     } else {
-      seconds.push_back(seconds_for(std::stoi(token.substr(0, colon)),
-                                    std::stoi(token.substr(colon + 1))));
+      seconds.push_back(
+          seconds_for(std::stoi(token.substr(0, colon)), std::stoi(token.substr(colon + 1))));
     }
   }
   return seconds;
