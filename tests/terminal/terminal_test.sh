@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The game in a real terminal: a detached tmux session of fixed size, driven
+# with send-keys and read with capture-pane.
+#   terminal_test.sh path/to/cricket path/to/data
+set -euo pipefail
+game=$(realpath "$1")
+data=$(realpath "$2")
+work=$(mktemp -d)
+session="cricket-terminal-$$"
+cp "$data"/* "$work"/
+cleanup() { tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "---- screen ----"
+  tmux capture-pane -p -t "$session" || true
+  exit 1
+}
+screen() { tmux capture-pane -p -t "$session"; }
+# Waits up to 5 seconds for the text to be on screen.
+wait_for() {
+  for _ in $(seq 1 100); do
+    if screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "never saw: $1"
+}
+keys() { tmux send-keys -t "$session" "$@"; }
+
+tmux new-session -d -s "$session" -x 100 -y 60 \
+  "cd '$work' && '$game' 2>'$work/stderr'; echo \$? > '$work/exit'; sleep 60"
+
+# The main menu is on screen before any key is pressed.
+wait_for "2. Go to game :"
+screen | head -1 | grep -qF "1. General Instructions :" || fail "main menu not at the top"
+
+keys 2 Enter 1 Enter
+wait_for "Enter any character to continue..."
+keys x Enter
+wait_for "3. PRO"
+keys 1 Enter
+wait_for "3. Modify a team"
+keys 1 Enter 1 Enter
+wait_for "Your team India :"
+keys 1 Enter
+
+# A prompt without a line end is flushed while the game waits for it.
+wait_for "batsman 1:"
+screen | grep -v '^$' | tail -1 | grep -qE "batsman 1:$" || fail "batsman 1: is not the last thing on screen"
+keys 1 Enter 2 Enter
+
+# After the clear, the scoreboard starts on the top line.
+wait_for "or 7 to EXIT"
+[ "$(screen | head -1)" = "//////////////////////////////////////////////////" ] || fail "scoreboard not at the top"
+screen | sed -n 2p | grep -qF "India Score" || fail "title not on the second line"
+screen | grep -q "Your team India" && fail "the listing survived the clear"
+
+# Play 3s until the innings of one over ends: a 3 is a shot, a pause key
+# and a new batsman's number alike.
+for _ in $(seq 1 60); do
+  [ -f "$work/exit" ] && break
+  keys 3 Enter
+  sleep 0.1
+done
+[ -f "$work/exit" ] || fail "the game did not end"
+[ "$(cat "$work/exit")" = 0 ] || fail "exit status $(cat "$work/exit")"
+screen | grep -qE "Congratulations you have won the match|You Lost the game" || fail "no final banner on screen"
+[ ! -s "$work/stderr" ] || fail "standard error: $(cat "$work/stderr")"
+echo "terminal test passed"
