@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <streambuf>
 
@@ -35,24 +36,37 @@ class Discard : public std::streambuf {
 constexpr const char* kTeams[] = {"India", "Pakistan", "Australia", "SriLanka", "England"};
 constexpr const char* kPages[] = {"inst1.txt", "instp1.txt", "instp2.txt", "instud.txt"};
 
-fs::path standard_files;
+// The standard fixture files, and what each data file in the scratch folder
+// holds now, so that a file is only written when an input changes it.
+std::map<std::string, std::string> standard_contents;
+std::map<std::string, std::string> on_disk;
 
-void write_all(const char* const* names, std::size_t count, const std::string& contents) {
-  for (std::size_t i = 0; i < count; ++i) {
-    std::ofstream(names[i], std::ios::binary | std::ios::trunc) << contents;
+void put_file(const std::string& name, const std::string& contents) {
+  auto known = on_disk.find(name);
+  if (known != on_disk.end() && known->second == contents) {
+    return;
   }
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << contents;
+  on_disk[name] = contents;
 }
 
-void restore_standard_files() {
-  for (const auto& file : fs::directory_iterator(standard_files)) {
-    fs::copy_file(file.path(), file.path().filename(), fs::copy_options::overwrite_existing);
+void put_files(const char* const* names, std::size_t count, const std::string* contents) {
+  for (std::size_t i = 0; i < count; ++i) {
+    put_file(names[i], contents != nullptr ? *contents : standard_contents[names[i]]);
   }
 }
 
 }  // namespace
 
 void enter_scratch_folder(const std::string& standard_fixtures) {
-  standard_files = fs::absolute(standard_fixtures);
+  standard_contents.clear();
+  on_disk.clear();
+  for (const auto& file : fs::directory_iterator(standard_fixtures)) {
+    std::ifstream in(file.path(), std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    standard_contents[file.path().filename().string()] = contents.str();
+  }
   std::string pattern = (fs::temp_directory_path() / "cricket-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     std::abort();
@@ -65,15 +79,22 @@ int play(const std::uint8_t* data, std::size_t size) {
   const std::string separator = "\n@@@\n";
   const std::size_t team_at = bytes.find(separator);
   const std::string typed = bytes.substr(0, team_at);
-  restore_standard_files();
+  std::string team_text;
+  std::string page_text;
+  bool own_teams = false;
+  bool own_pages = false;
   if (team_at != std::string::npos) {
-    const std::size_t page_at = bytes.find(separator, team_at + separator.size());
     const std::size_t team_start = team_at + separator.size();
-    write_all(kTeams, 5, bytes.substr(team_start, page_at - team_start));
+    const std::size_t page_at = bytes.find(separator, team_start);
+    team_text = bytes.substr(team_start, page_at - team_start);
+    own_teams = true;
     if (page_at != std::string::npos) {
-      write_all(kPages, 4, bytes.substr(page_at + separator.size()));
+      page_text = bytes.substr(page_at + separator.size());
+      own_pages = true;
     }
   }
+  put_files(kTeams, 5, own_teams ? &team_text : nullptr);
+  put_files(kPages, 4, own_pages ? &page_text : nullptr);
 
   std::istringstream in(typed);
   Discard sink;
