@@ -2,6 +2,7 @@
 
 #include "roster/team_file.h"
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -98,6 +99,33 @@ TEST(TeamFile, AnEntryWithoutANumberTakesTheLineAsItsName) {
 TEST(TeamFile, LinesAfterTheEleventhAreIgnored) {
   const teammanagement team = read(eleven("\n") + "1 Twelfth Man\n" + std::string(100000, 'x'));
   EXPECT_STREQ(team.get_name(11), " Player 11");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedData, EveryTeamFileHoldsElevenWholeNamesWithTypeCodes) {
+  for (const char* team_name : {"India", "Pakistan", "Australia", "SriLanka", "England"}) {
+    const std::string contents =
+        testing_support::read_file(std::filesystem::path(CRICKET_DATA) / team_name);
+    const teammanagement team = read(contents);
+    int lines = 0;
+    for (char c : contents) {
+      lines += c == '\n' ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 11) << team_name;
+    for (int n = 1; n <= 11; ++n) {
+      const std::string name = team.get_name(n);
+      EXPECT_GT(name.size(), 1U) << team_name << " " << n;
+      EXPECT_LT(name.size(), 28U) << team_name << " " << n << ": nothing may be cut";
+      EXPECT_GE(team.get_type_code(n), 1) << team_name << " " << n;
+      EXPECT_LE(team.get_type_code(n), 4) << team_name << " " << n;
+    }
+  }
+  for (const char* page : {"inst1.txt", "instp1.txt", "instp2.txt", "instud.txt"}) {
+    EXPECT_FALSE(testing_support::read_file(std::filesystem::path(CRICKET_DATA) / page).empty());
+  }
 }
 
 }  // namespace
