@@ -18,7 +18,29 @@ ProgramEnd program_end = exit_process;
 // The terminal's clear: cursor home, then erase the whole display.
 constexpr const char* kClearSequence = "\x1b[H\x1b[2J";
 
+constexpr int kEnd = std::istream::traits_type::eof();
+
 bool is_blank(int c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool is_line_end(int c) { return c == '\n'; }
+
+// Reads from `c` on until `stops` (or the end of input), keeping the first
+// capacity - 1 characters in dest, and returns the character that stopped
+// it. At the end of input only the end mark stays set, so the next read
+// ends the game.
+int keep_until(int c, char* dest, std::size_t capacity, bool (*stops)(int)) {
+  std::size_t kept = 0;
+  while (c != kEnd && !stops(c)) {
+    if (kept + 1 < capacity) {
+      dest[kept++] = static_cast<char>(c);
+    }
+    c = input->get();
+  }
+  if (c == kEnd) {
+    input->clear(std::ios::eofbit);
+  }
+  dest[kept] = '\0';
+  return c;
+}
 
 void end_if_input_is_over() {
   if (input->eof()) {
@@ -54,50 +76,28 @@ void pause() {
 
 void read_word(char* dest, std::size_t capacity) {
   output->flush();
-  std::istream& in = *input;
-  int c = in.get();
-  while (c != std::istream::traits_type::eof() && is_blank(c)) {
-    c = in.get();
+  int c = input->get();
+  while (c != kEnd && is_blank(c)) {
+    c = input->get();
   }
-  if (c == std::istream::traits_type::eof()) {
+  if (c == kEnd) {
     end_program(0);
   }
-  std::size_t kept = 0;
-  while (c != std::istream::traits_type::eof() && !is_blank(c)) {
-    if (kept + 1 < capacity) {
-      dest[kept++] = static_cast<char>(c);
-    }
-    c = in.get();
+  if (keep_until(c, dest, capacity, is_blank) != kEnd) {
+    input->unget();  // the blank that ended the word stays pending
   }
-  if (c != std::istream::traits_type::eof()) {
-    in.unget();  // the blank that ended the word stays pending
-  } else {
-    in.clear(std::ios::eofbit);
-  }
-  dest[kept] = '\0';
 }
 
 void read_name_line(char* dest, std::size_t capacity) {
   output->flush();
-  std::istream& in = *input;
-  if (in.get() == std::istream::traits_type::eof()) {
+  if (input->get() == kEnd) {
     end_program(0);
   }
-  int c = in.get();
-  if (c == std::istream::traits_type::eof()) {
+  const int first = input->get();
+  if (first == kEnd) {
     end_program(0);
   }
-  std::size_t kept = 0;
-  while (c != std::istream::traits_type::eof() && c != '\n') {
-    if (kept + 1 < capacity) {
-      dest[kept++] = static_cast<char>(c);
-    }
-    c = in.get();
-  }
-  if (c == std::istream::traits_type::eof()) {
-    in.clear(std::ios::eofbit);
-  }
-  dest[kept] = '\0';
+  keep_until(first, dest, capacity, is_line_end);  // the line end is consumed
 }
 
 void clear_screen() {

@@ -31,6 +31,12 @@ void myscore::show() {
   }
 }
 
+// After a scoring ball or an extra the player reads the banner, then goes on.
+void myscore::pause_after_banner() const {
+  console::say("Enter a character to continue............\n");
+  console::pause();
+}
+
 // The computer's number is drawn afresh, from a generator seeded with the
 // clock, after every number the batsman types, even one that is refused.
 void myscore::read_delivery() {

@@ -46,6 +46,7 @@ class myscore {
   void read_delivery();
   void choose_openers();
   int read_new_batsman();
+  void pause_after_banner() const;
   bool won() const { return team.get_Total() > target; }
 
   int striker;

@@ -15,8 +15,7 @@ bool myscore::add_run() {
   console::say("\n\n**********************************\n");
   console::say("        Batsmen scored ", runs, " runs\n");
   console::say("**********************************\n\n");
-  console::say("Enter a character to continue............\n");
-  console::pause();
+  pause_after_banner();
   team.Add_Run(striker, runs);
   // An odd number of runs run the batsmen to the other end; 5 is a boundary.
   if (runs == 1 || runs == 3) {

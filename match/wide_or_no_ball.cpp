@@ -13,8 +13,7 @@ bool myscore::extra1() {
     console::say("             No Ball             \n");
   }
   console::say("**********************************\n\n");
-  console::say("Enter a character to continue............\n");
-  console::pause();
+  pause_after_banner();
   team.Set_Extra(1);
   if (won()) {
     write_win_banner();

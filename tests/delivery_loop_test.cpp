@@ -97,6 +97,14 @@ std::vector<std::string> screens(const std::string& output) {
   return parts;
 }
 
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 std::string over_line(const std::string& screen) {
   std::smatch match;
   std::regex_search(screen, match, std::regex("Over [^\n]*\n"));
@@ -247,8 +255,7 @@ TEST(DeliveryLoop, TheTenthWicketEndsTheInningsWithoutANewBatsman) {
   const Played p = play(start_at(SkillLevel::Amateur, 5, 50), input, computer);
   const std::string last = wicket_banner("     Wicket Bowled Out\n") + kLoss;
   EXPECT_EQ(p.output.substr(p.output.size() - last.size()), last);
-  EXPECT_EQ(std::count(p.output.begin(), p.output.end(), ':'), 9 + 10)
-      << "nine new-batsman prompts and the ten over lines' total-score colons";
+  EXPECT_EQ(occurrences(p.output, "\nNew Batsmans no: "), 9U) << "none after the tenth";
   EXPECT_EQ(p.output.find("Over Complete", p.output.rfind(kClear)), std::string::npos);
   EXPECT_EQ(p.status, 0);
 }
@@ -295,13 +302,7 @@ TEST(DeliveryLoop, ANewBatsmanOnTheSixthBallEndsAtTheOtherEnd) {
 
 TEST(DeliveryLoop, NewBatsmanNumbersOutsideTheTeamAreAskedAgain) {
   const Played p = play(start_at(SkillLevel::Amateur, 2, 50), "2\n0\n12\nnine\n-3\n9\n7\n", {2, 0});
-  const std::string asked = "\nNew Batsmans no: ";
-  std::size_t count = 0;
-  for (std::size_t at = p.output.find(asked); at != std::string::npos;
-       at = p.output.find(asked, at + 1)) {
-    ++count;
-  }
-  EXPECT_EQ(count, 5U);
+  EXPECT_EQ(occurrences(p.output, "\nNew Batsmans no: "), 5U);
   EXPECT_EQ(p.striker, 9);
 }
 

@@ -1,5 +1,5 @@
-// Every input the fuzzer ever found bad, and the seed dialogues, replayed
-// as whole games: each must end with status 0 or 1.
+// The fuzz corpus and every saved fuzz regression, replayed as whole games:
+// each must end with status 0 or 1.
 
 #include <filesystem>
 #include <string>

@@ -12,17 +12,12 @@
 #include "app/console.h"
 #include "app/cricket_game.h"
 #include "match/game_clock.h"
+#include "tests/support/program_ended.h"
 
 namespace fuzzing {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ProgramEnded {
-  int status;
-};
-
-[[noreturn]] void end_by_throwing(int status) { throw ProgramEnded{status}; }
 
 std::time_t fixed_seconds() { return 1234567; }
 
@@ -100,12 +95,12 @@ int play(const std::uint8_t* data, std::size_t size) {
   Discard sink;
   std::ostream out(&sink);
   console::use_streams(in, out);
-  console::set_program_end(end_by_throwing);
+  console::set_program_end(testing_support::end_by_throwing);
   set_seconds_source(fixed_seconds);
   int status = 0;
   try {
     status = run_cricket();
-  } catch (const ProgramEnded& ended) {
+  } catch (const testing_support::ProgramEnded& ended) {
     status = ended.status;
   }
   console::use_standard_streams();

@@ -19,18 +19,12 @@
 #include "app/cricket_game.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
+#include "tests/support/program_ended.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;
 
 namespace {
-
-// How the program's end travels back to the test through the game's frames.
-struct ProgramEnded {
-  int status;
-};
-
-[[noreturn]] void end_by_throwing(int status) { throw ProgramEnded{status}; }
 
 std::vector<std::time_t> clock_script;
 std::size_t clock_next = 0;
@@ -45,9 +39,6 @@ std::time_t scripted_seconds() {
   ++clock_next;
   return clock_script[at];
 }
-
-std::istringstream* game_input = nullptr;
-std::ostringstream* game_output = nullptr;
 
 }  // namespace
 
@@ -128,13 +119,12 @@ std::vector<std::time_t> parse_clock_script(const std::string& script) {
   return seconds;
 }
 
-InProcessGame::InProcessGame(const std::string& input, std::vector<std::time_t> clock) {
-  game_input = new std::istringstream(input);
-  game_output = new std::ostringstream();
+InProcessGame::InProcessGame(const std::string& input, std::vector<std::time_t> clock)
+    : input_(input) {
   clock_script = std::move(clock);
   clock_next = 0;
   clock_read_count = 0;
-  console::use_streams(*game_input, *game_output);
+  console::use_streams(input_, output_);
   console::set_program_end(end_by_throwing);
   set_seconds_source(scripted_seconds);
 }
@@ -143,13 +133,9 @@ InProcessGame::~InProcessGame() {
   console::use_standard_streams();
   console::set_program_end(nullptr);
   set_seconds_source(nullptr);
-  delete game_input;
-  delete game_output;
-  game_input = nullptr;
-  game_output = nullptr;
 }
 
-std::string InProcessGame::output() const { return game_output->str(); }
+std::string InProcessGame::output() const { return output_.str(); }
 
 int InProcessGame::clock_reads() const { return clock_read_count; }
 

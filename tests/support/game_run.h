@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class InProcessGame {
 
  private:
   int run_guarded(void (*call)(void*), void* context);
+
+  std::istringstream input_;
+  std::ostringstream output_;
 };
 
 /// Runs the whole game (from the main menu) in this process in `dir`.
