@@ -1,9 +1,9 @@
 #include "app/game_modes.h"
 
-#include "app/console.h"
-#include "app/instructions.h"
-#include "app/menus.h"
+#include "console/console.h"
+#include "console/instructions.h"
 #include "match/myscore.h"
+#include "roster/team_option.h"
 
 OnePlayer::OnePlayer() {
   printInstruction("instp1.txt");

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "app/console.h"
-#include "app/menus.h"
+#include "console/console.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
 #include "match/myscore.h"
+#include "match/skill_level.h"
 
 namespace {
 

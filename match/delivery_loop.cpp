@@ -1,7 +1,7 @@
 // The innings loop: scoreboard, the batsman's number, the computer's number,
 // and the handler for what the ball turned out to be.
 
-#include "app/console.h"
+#include "console/console.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
 #include "match/myscore.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/menus.h"
+#include "match/skill_level.h"
 
 int absolute(int a, int b) { return a > b ? a - b : b - a; }
 

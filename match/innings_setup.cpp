@@ -1,16 +1,14 @@
 // Setting up the one-player innings: the dialogue before the first ball and
 // the opponent's simulated innings that sets the target.
 
-#include "app/console.h"
-#include "app/menus.h"
+#include "console/console.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
 #include "match/myscore.h"
+#include "match/skill_level.h"
+#include "roster/team_option.h"
 
 namespace {
-
-constexpr int kMaxWickets = 10;
-constexpr int kBallsPerOver = 6;
 
 bool is_player_number(int n) { return n >= 1 && n <= kPlayersInTeam; }
 

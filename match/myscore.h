@@ -4,6 +4,12 @@
 
 #include "roster/teammanagement.h"
 
+/// Legal balls in an over; wides and no-balls are bowled again.
+constexpr int kBallsPerOver = 6;
+
+/// Ten wickets end the player's innings.
+constexpr int kMaxWickets = 10;
+
 /// Where an innings starts when it is set up without the dialogue.
 struct InningsStart {
   int striker;

@@ -2,14 +2,11 @@
 
 #include <utility>
 
-#include "app/console.h"
+#include "match/innings_banners.h"
 #include "match/myscore.h"
-#include "match/result_banners.h"
 
 bool myscore::over_complete() {
-  console::say("\n\n*********************************\n");
-  console::say("           Over Complete\n");
-  console::say("*********************************\n");
+  write_over_complete_banner();
   ++overs_done;
   balls_in_over = 0;
   // A new bowler bowls from the other end, so the batsmen swap.

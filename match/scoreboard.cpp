@@ -1,6 +1,6 @@
 // The scoreboard drawn on a cleared screen before every ball.
 
-#include "app/console.h"
+#include "console/console.h"
 #include "match/myscore.h"
 
 namespace {

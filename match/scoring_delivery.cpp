@@ -1,10 +1,9 @@
 // A ball the batsman scores off (possibly nothing).
 
-#include "app/console.h"
-#include "app/menus.h"
 #include "match/delivery_rules.h"
+#include "match/innings_banners.h"
 #include "match/myscore.h"
-#include "match/result_banners.h"
+#include "match/skill_level.h"
 
 #include <utility>
 
@@ -12,9 +11,7 @@ bool myscore::add_run() {
   ++balls_in_over;
   team.Set_Ball(striker);
   const int runs = level == SkillLevel::Pro ? run_pro(shot, delivery) : run_nonpro(shot);
-  console::say("\n\n**********************************\n");
-  console::say("        Batsmen scored ", runs, " runs\n");
-  console::say("**********************************\n\n");
+  write_runs_banner(runs);
   pause_after_banner();
   team.Add_Run(striker, runs);
   // An odd number of runs run the batsmen to the other end; 5 is a boundary.
@@ -26,7 +23,7 @@ bool myscore::add_run() {
     write_win_banner();
     return false;
   }
-  if (balls_in_over == 6) {
+  if (balls_in_over == kBallsPerOver) {
     return over_complete();
   }
   return true;

@@ -1,32 +1,13 @@
 // A wicket: the batsman and the computer played the same number.
 
-#include "app/console.h"
+#include "console/console.h"
 #include "match/delivery_rules.h"
+#include "match/innings_banners.h"
 #include "match/myscore.h"
-#include "match/result_banners.h"
-
-namespace {
-
-const char* wicket_line(int kind) {
-  switch (kind) {
-    case WicketKind::Lbw:
-      return "     Wicket LBW \n";
-    case WicketKind::RunOut:
-      return "     Wicket Run Out \n";
-    case WicketKind::BowledOut:
-      return "     Wicket Bowled Out\n";
-    default:
-      return "     Wicket Caught Out\n";
-  }
-}
-
-}  // namespace
 
 bool myscore::wicket() {
   const int kind = wicket1(shot);
-  console::say("\n\n*********************************\n");
-  console::say(wicket_line(kind));
-  console::say("*********************************\n");
+  write_wicket_banner(kind);
   ++wickets;
   ++balls_in_over;
   team.Set_Ball(striker);
@@ -40,7 +21,7 @@ bool myscore::wicket() {
   // Not Out even if he was named before.
   team.Set_Out(striker, kind + 2, new_batsman);
   striker = new_batsman;
-  if (balls_in_over == 6) {
+  if (balls_in_over == kBallsPerOver) {
     return over_complete();
   }
   return true;

@@ -2,10 +2,11 @@
 
 #include <fstream>
 
-#include "app/console.h"
-#include "app/instructions.h"
-#include "app/menus.h"
+#include "console/console.h"
+#include "console/instructions.h"
+#include "console/menus.h"
 #include "roster/team_file.h"
+#include "roster/team_option.h"
 #include "roster/teammanagement.h"
 
 namespace {
@@ -14,10 +15,9 @@ namespace {
 constexpr const char* kTeamNames[] = {"India", "Pakistan", "Australia", "SriLanka", "England"};
 constexpr const char* kTeamMenu[] = {"1. India", "2. Pakistan", "3. Australia", "4. SriLanka",
                                      "5. England"};
-constexpr int kTeamCount = 5;
 constexpr int kTypeCodeCount = 4;
 
-// Only the middle order can be renamed: the openers' and the last man's names stay.
+// Players 2 to 10 can be renamed; the first and the eleventh keep their names.
 constexpr int kFirstRenamable = 2;
 constexpr int kLastRenamable = 10;
 
@@ -40,7 +40,7 @@ void teammanagement::management() {
 }
 
 void teammanagement::func1() {
-  const int choice = run_menu(kTeamMenu, kTeamCount, kTeamCount);
+  const int choice = run_menu(kTeamMenu);
   set_t_name(kTeamNames[choice - 1]);
   std::ifstream file(t_name);
   if (!file.is_open()) {

@@ -50,7 +50,7 @@ class teammanagement {
   void set_player(int n, const char* name, int type_code);
   /// Changes only player n's name.
   void rename_player(int n, const char* name);
-  /// Every player Yet to Bat with no runs or balls faced.
+  /// Player n back to Yet to Bat, with no runs and no balls faced.
   void reset_player_scores(int n);
   void reset_extras() { extras = 0; }
   int get_type_code(int n) const;

@@ -1,6 +1,6 @@
 // The console conventions: integer reads, pauses, words, name lines, clears.
 
-#include "app/console.h"
+#include "console/console.h"
 
 #include <string>
 

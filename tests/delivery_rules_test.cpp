@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/menus.h"
+#include "match/skill_level.h"
 
 namespace {
 

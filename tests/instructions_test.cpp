@@ -1,6 +1,6 @@
 // Instruction pages: shown byte for byte, paused on, then cleared.
 
-#include "app/instructions.h"
+#include "console/instructions.h"
 
 #include <string>
 

@@ -1,6 +1,8 @@
 // Validate and the menus built on it.
 
-#include "app/menus.h"
+#include "console/menus.h"
+#include "match/skill_level.h"
+#include "roster/team_option.h"
 
 #include <gtest/gtest.h>
 

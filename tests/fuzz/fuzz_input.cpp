@@ -9,8 +9,8 @@
 #include <sstream>
 #include <streambuf>
 
-#include "app/console.h"
 #include "app/cricket_game.h"
+#include "console/console.h"
 #include "match/game_clock.h"
 #include "tests/support/program_ended.h"
 

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/console.h"
 #include "app/cricket_game.h"
+#include "console/console.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
 #include "tests/support/program_ended.h"

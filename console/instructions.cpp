@@ -1,8 +1,8 @@
-#include "app/instructions.h"
+#include "console/instructions.h"
 
 #include <fstream>
 
-#include "app/console.h"
+#include "console/console.h"
 
 void printInstruction(const char* page_name) {
   std::ifstream page(page_name);
