@@ -19,7 +19,7 @@ expect() {
 }
 
 status=0
-output=$(cd "$work" && printf "$answers" | "$game") || status=$?
+output=$(cd "$work" && printf %b "$answers" | "$game") || status=$?
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; echo "$output" | head -60; exit 1; }
 expect "$output" "HOW A BALL IS PLAYED" "the general page"
 expect "$output" "ONE PLAYER GAME" "the one-player page"
@@ -28,7 +28,7 @@ expect "$output" "Your opponent has scored" "the target"
 
 printf '1 Own Opener\n' >"$work/India"
 status=0
-output=$(cd "$work" && printf "$answers" | "$game") || status=$?
+output=$(cd "$work" && printf %b "$answers" | "$game") || status=$?
 [ "$status" = 0 ] || { echo "FAIL: exit status $status with a team file of our own"; exit 1; }
 expect "$output" "1.  Own Opener" "the team file in the working folder"
 if grep -qF "Arjun Malhotra" <<<"$output"; then
