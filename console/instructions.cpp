@@ -3,9 +3,10 @@
 #include <fstream>
 
 #include "console/console.h"
+#include "console/data_location.h"
 
 void printInstruction(const char* page_name) {
-  std::ifstream page(page_name);
+  std::ifstream page(data_file_path(page_name));
   if (!page.is_open()) {
     console::say_line("Could not open instruction file");
     console::end_program(1);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "console/console.h"
+#include "console/data_location.h"
 #include "console/instructions.h"
 #include "console/menus.h"
 #include "roster/team_file.h"
@@ -41,8 +42,9 @@ void teammanagement::management() {
 
 void teammanagement::func1() {
   const int choice = run_menu(kTeamMenu);
-  set_t_name(kTeamNames[choice - 1]);
-  std::ifstream file(t_name);
+  const char* team = kTeamNames[choice - 1];
+  set_t_name(team);
+  std::ifstream file(data_file_path(team));
   if (!file.is_open()) {
     console::say_line("Could not open team file");
     console::end_program(1);

@@ -1,0 +1,51 @@
+# What `cmake --install` puts under the prefix: the program, its pages and
+# team files, the manual page, the README and the licence. The Debian
+# package takes the same files, less the licence, whose text it carries in
+# its copyright file (cmake/package.cmake).
+
+# Directories 0755 and files 0644 whatever the umask of the one installing.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(cricket_file_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+install(TARGETS cricket RUNTIME DESTINATION ${CRICKET_INSTALL_PROGRAMDIR} COMPONENT game)
+
+# Only the game's own pages and team files, never whatever else is in data/.
+set(cricket_data_files
+  data/inst1.txt data/instp1.txt data/instp2.txt data/instud.txt
+  data/India data/Pakistan data/Australia data/SriLanka data/England)
+install(FILES ${cricket_data_files} DESTINATION ${CRICKET_INSTALL_GAMEDATADIR}
+  PERMISSIONS ${cricket_file_permissions} COMPONENT game)
+
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  PERMISSIONS ${cricket_file_permissions} COMPONENT game)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  PERMISSIONS ${cricket_file_permissions} COMPONENT licence)
+
+# gzip -9n: the best compression, and no file name or time stamp inside, so
+# the same page always gives the same bytes.
+find_program(CRICKET_GZIP gzip)
+
+# Makes ${output} (in the build folder) the gzipped copy of ${source}.
+function(cricket_gzip source output)
+  cmake_path(REMOVE_EXTENSION output LAST_ONLY OUTPUT_VARIABLE plain)
+  cmake_path(GET output PARENT_PATH folder)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+    COMMAND ${CRICKET_GZIP} -9nf ${plain}
+    DEPENDS ${source}
+    COMMENT "Compressing ${source}"
+    VERBATIM)
+endfunction()
+
+set(cricket_manual_page ${CMAKE_CURRENT_SOURCE_DIR}/doc/cricket.6)
+if(CRICKET_GZIP)
+  cricket_gzip(${cricket_manual_page} ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
+  add_custom_target(cricket_manual_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
+  set(cricket_installed_manual_page ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
+else()
+  set(cricket_installed_manual_page ${cricket_manual_page})
+endif()
+install(FILES ${cricket_installed_manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
+  PERMISSIONS ${cricket_file_permissions} COMPONENT game)

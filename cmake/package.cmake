@@ -1,0 +1,56 @@
+# The Debian package, built by CPack: `cmake --workflow --preset package`
+# gives build-package/cricket_1.0.0_amd64.deb. The package preset configures
+# the games layout under /usr with the hardening flags; this file names the
+# package and adds what Debian wants beside the game's own files.
+
+set(CPACK_PACKAGE_NAME cricket)
+set(CPACK_PACKAGE_VENDOR "The cricket developers")
+set(CPACK_PACKAGE_CONTACT "The cricket developers <cricket@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text-mode game of cricket against the computer")
+set(CPACK_PACKAGE_DESCRIPTION
+  "A game of cricket played by typing numbers in a terminal. Choose how well
+you play, take one of five ready-made teams or type in your own, and say how
+many overs to play. The computer bats first and sets a target; you then chase
+it ball by ball, typing a shot from 0 to 6 while the computer bowls its own
+number: different numbers score runs, the same number is a wicket, and some
+pairs are a wide or a no-ball. A full scoreboard is shown before every ball.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+if(CMAKE_OBJCOPY)
+  set(CPACK_CRICKET_OBJCOPY "${CMAKE_OBJCOPY}")
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/strip_comment.cmake)
+endif()
+
+# One package of the game's own files and Debian's, not the licence file:
+# the copyright file carries the licence text in the package.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL game debian)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Dependencies read from the program itself (dpkg-shlibdeps, in dpkg-dev).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Debian's own documents: the machine-readable copyright file and the
+# changelog, gzipped as Debian wants it. Only the package installs them.
+set(cricket_debian_dir ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian)
+if(CRICKET_GZIP)
+  cricket_gzip(${cricket_debian_dir}/changelog ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
+  add_custom_target(cricket_debian_changelog ALL
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
+endif()
+install(FILES ${cricket_debian_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
+# The lintian tags kept on purpose, each with its reason.
+install(FILES ${cricket_debian_dir}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cricket
+  PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
+
+include(CPack)

@@ -1,0 +1,51 @@
+#include "console/data_location.h"
+
+#include <system_error>
+
+#include "console/executable_path.h"
+
+// The build says where the data is installed relative to the program file,
+// e.g. "../share/games/cricket" for /usr/games/cricket.
+#ifndef CRICKET_DATA_FROM_PROGRAM
+#error "CRICKET_DATA_FROM_PROGRAM must name the data folder relative to the program's folder"
+#endif
+
+namespace console {
+namespace {
+
+// An entry of any kind counts, a dangling link or a folder included: the
+// player put it there, so it is the one the game opens (or fails to open).
+bool in_working_directory(const char* name) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(name, error));
+}
+
+bool is_there(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::status(path, error));
+}
+
+}  // namespace
+
+std::filesystem::path installed_data_dir(const std::filesystem::path& executable,
+                                         const std::filesystem::path& data_from_program) {
+  if (executable.empty()) {
+    return {};
+  }
+  return (executable.parent_path() / data_from_program).lexically_normal();
+}
+
+std::string data_file_path_in(const char* name, const std::filesystem::path& installed_dir) {
+  if (in_working_directory(name) || installed_dir.empty()) {
+    return name;
+  }
+  const std::filesystem::path installed = installed_dir / name;
+  return is_there(installed) ? installed.string() : std::string(name);
+}
+
+}  // namespace console
+
+std::string data_file_path(const char* name) {
+  return console::data_file_path_in(
+      name, console::installed_data_dir(console::executable_path(), CRICKET_DATA_FROM_PROGRAM));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Where the running game's own program file lies. It is the one thing about
+// the game's files that only the operating system can tell, so each system
+// answers it in its own small file beside this one.
+
+#include <filesystem>
+
+namespace console {
+
+/// The full path of the running program file, or an empty path when the
+/// system cannot tell.
+std::filesystem::path executable_path();
+
+}  // namespace console

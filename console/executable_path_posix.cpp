@@ -1,0 +1,30 @@
+// Linux keeps the running program's path as the link /proc/self/exe. A
+// system without it gives no path, and the game then looks for its pages
+// and team files in the working directory alone.
+
+#include "console/executable_path.h"
+
+#include <unistd.h>
+
+#include <string>
+
+namespace console {
+
+std::filesystem::path executable_path() {
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", target.data(), target.size());
+    if (length < 0) {
+      return {};
+    }
+    // readlink does not say when it had to cut the path: only a path that
+    // left room to spare is known to be whole.
+    if (static_cast<std::size_t>(length) < target.size()) {
+      target.resize(static_cast<std::size_t>(length));
+      return target;
+    }
+    target.resize(target.size() * 2);
+  }
+}
+
+}  // namespace console
