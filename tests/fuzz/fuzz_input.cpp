@@ -53,7 +53,7 @@ void put_files(const char* const* names, std::size_t count, const std::string* c
 
 }  // namespace
 
-void enter_scratch_folder(const std::string& standard_fixtures) {
+void use_current_folder(const std::string& standard_fixtures) {
   standard_contents.clear();
   on_disk.clear();
   for (const auto& file : fs::directory_iterator(standard_fixtures)) {
@@ -62,11 +62,15 @@ void enter_scratch_folder(const std::string& standard_fixtures) {
     contents << in.rdbuf();
     standard_contents[file.path().filename().string()] = contents.str();
   }
+}
+
+void enter_scratch_folder(const std::string& standard_fixtures) {
   std::string pattern = (fs::temp_directory_path() / "cricket-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     std::abort();
   }
   fs::current_path(pattern);
+  use_current_folder(standard_fixtures);
 }
 
 int play(const std::uint8_t* data, std::size_t size) {

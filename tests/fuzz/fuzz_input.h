@@ -10,7 +10,13 @@
 
 namespace fuzzing {
 
-/// Makes a fresh working folder and goes into it; call once.
+/// Plays in the current working folder from now on: reads the standard
+/// fixture files, and forgets what the folder held, so that the next play
+/// writes every data file into it afresh.
+void use_current_folder(const std::string& standard_fixtures);
+
+/// Makes a fresh working folder, goes into it and plays there; for the fuzz
+/// target, which stays in it until the process ends.
 void enter_scratch_folder(const std::string& standard_fixtures);
 
 /// Plays the input through the whole game on memory streams with a fixed

@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
+#include "tests/support/in_directory.h"
 #include "tests/support/program_ended.h"
 
 namespace testing_support {
@@ -147,24 +148,6 @@ int InProcessGame::run_guarded(void (*call)(void*), void* context) {
   }
   return 0;
 }
-
-namespace {
-
-// Runs the game with the working directory changed for the length of it.
-class InDirectory {
- public:
-  explicit InDirectory(const fs::path& dir) : previous_(fs::current_path()) {
-    fs::current_path(dir);
-  }
-  ~InDirectory() { fs::current_path(previous_); }
-  InDirectory(const InDirectory&) = delete;
-  InDirectory& operator=(const InDirectory&) = delete;
-
- private:
-  fs::path previous_;
-};
-
-}  // namespace
 
 RunResult run_in_process(const WorkDir& dir, const std::string& input,
                          const std::vector<std::time_t>& clock) {
