@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,7 +16,6 @@
 
 #include "app/cricket_game.h"
 #include "console/console.h"
-#include "match/delivery_rules.h"
 #include "match/game_clock.h"
 #include "tests/support/in_directory.h"
 #include "tests/support/program_ended.h"
@@ -83,22 +81,6 @@ void WorkDir::write_file(const std::string& name, const std::string& contents) {
 }
 
 void WorkDir::remove_file(const std::string& name) { fs::remove(path_ / name); }
-
-std::time_t seconds_for(int level, int number) {
-  static std::map<std::pair<int, int>, std::time_t> found;
-  const auto key = std::make_pair(level, number);
-  if (auto it = found.find(key); it != found.end()) {
-    return it->second;
-  }
-  for (std::time_t s = 1; s < 1000000; ++s) {
-    std::srand(static_cast<unsigned int>(s));
-    if (comp_input(level) == number) {
-      found[key] = s;
-      return s;
-    }
-  }
-  throw std::runtime_error("no second draws that number");
-}
 
 std::vector<std::time_t> parse_clock_script(const std::string& script) {
   std::vector<std::time_t> seconds;
