@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace fuzzing {
 namespace {
@@ -14,21 +13,22 @@ const std::string kSkillChosen = "3. PRO\n" + kClear;
 
 const std::string kScored = "        Batsmen scored ";
 
-// The banners that name their kind, and the batsman's numbers each may
-// follow.
+// The banners that name their kind, and the batsman's numbers (lowest to
+// highest) each may follow.
 struct Banner {
   const char* line;
   int kind;
-  std::initializer_list<int> shots;
+  int lowest_shot;
+  int highest_shot;
 };
 
 const Banner kBanners[] = {
-    {"             Wide Ball             \n", kWide, {0}},
-    {"             No Ball             \n", kNoBall, {6}},
-    {"     Wicket LBW \n", kLbw, {1, 2}},
-    {"     Wicket Run Out \n", kRunOut, {3}},
-    {"     Wicket Bowled Out\n", kBowledOut, {4}},
-    {"     Wicket Caught Out\n", kCaughtOut, {5, 6}},
+    {"             Wide Ball             \n", kWide, 0, 0},
+    {"             No Ball             \n", kNoBall, 6, 6},
+    {"     Wicket LBW \n", kLbw, 1, 2},
+    {"     Wicket Run Out \n", kRunOut, 3, 3},
+    {"     Wicket Bowled Out\n", kBowledOut, 4, 4},
+    {"     Wicket Caught Out\n", kCaughtOut, 5, 6},
 };
 
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -50,7 +50,8 @@ int number_read(const std::string& typed, std::size_t read) {
   return std::atoi(typed.substr(start, read - start).c_str());
 }
 
-int shot_before(const Watched& game, std::size_t at) {
+// The number the game had just read when it wrote output byte `at`.
+int number_before(const Watched& game, std::size_t at) {
   return number_read(game.typed, game.read_when_written(at));
 }
 
@@ -68,7 +69,7 @@ void BallCensus::count(const Watched& game, const std::string& name) {
     return;  // no one-player game
   }
   const std::size_t innings = chosen + kSkillChosen.size();
-  const int level = shot_before(game, innings - kClear.size());
+  const int level = number_before(game, innings - kClear.size());
   if (level < 1 || level > 3) {
     faults_.push_back(name + ": no skill level read before the team menu");
     return;
@@ -82,12 +83,8 @@ void BallCensus::count_banners(const Watched& game, const std::string& name, int
   for (const Banner& banner : kBanners) {
     for (std::size_t at = game.output.find(banner.line, from); at != std::string::npos;
          at = game.output.find(banner.line, at + 1)) {
-      const int shot = shot_before(game, at);
-      bool fits = false;
-      for (int allowed : banner.shots) {
-        fits = fits || shot == allowed;
-      }
-      if (!fits) {
+      const int shot = number_before(game, at);
+      if (shot < banner.lowest_shot || shot > banner.highest_shot) {
         faults_.push_back(name + ": " + ball_kind_name(banner.kind) + " after a " +
                           std::to_string(shot));
       }
@@ -100,7 +97,7 @@ void BallCensus::count_scoring_balls(const Watched& game, const std::string& nam
                                      std::size_t from) {
   for (std::size_t at = game.output.find(kScored, from); at != std::string::npos;
        at = game.output.find(kScored, at + 1)) {
-    const int shot = shot_before(game, at);
+    const int shot = number_before(game, at);
     const int runs = std::atoi(game.output.c_str() + at + kScored.size());
     if (runs == shot) {
       seen_[level][kRunsScored] = true;
