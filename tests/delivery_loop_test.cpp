@@ -186,6 +186,21 @@ TEST(DeliveryLoop, ProStopsABigShotOneAwayButTheBallCounts) {
   EXPECT_EQ(p.striker, 1);
 }
 
+TEST(DeliveryLoop, OnlyProStopsABigShotOneAway) {
+  // A 5 against the computer's 4 at each level.
+  struct Case {
+    int level;
+    int runs;
+  };
+  for (const Case c :
+       {Case{SkillLevel::Amateur, 5}, Case{SkillLevel::SemiPro, 5}, Case{SkillLevel::Pro, 0}}) {
+    const Played p = play(start_at(c.level, 2, 50), "5\nc\n7\n", {4, 1});
+    EXPECT_NE(p.output.find(scored(c.runs)), std::string::npos) << "level " << c.level;
+    EXPECT_EQ(p.team.get_run(1), c.runs) << "level " << c.level;
+    EXPECT_EQ(p.team.get_ball(1), 1) << "level " << c.level;
+  }
+}
+
 TEST(DeliveryLoop, OneAndThreeChangeStrikeFiveDoesNot) {
   struct Case {
     int shot;

@@ -1,56 +1,130 @@
-// The fuzz corpus and every saved fuzz regression, replayed as whole games:
-// each must end with status 0 or 1.
+// Every input the fuzzer starts from or has found bad, replayed as whole
+// games: the typed part of each golden transcript, the fuzz corpus and the
+// saved fuzz regressions. Each must end with status 0 or 1. The inputs the
+// fuzzer starts from must between them show every kind of ball at every
+// skill level.
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/fuzz/ball_census.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/support/game_run.h"
+#include "tests/support/in_directory.h"
+#include "tests/support/test_names.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-std::vector<std::string> replay_files() {
+const fs::path kFuzz = CRICKET_FUZZ_DIR;
+const fs::path kTranscripts = CRICKET_TRANSCRIPTS;
+
+bool is_hidden(const fs::path& file) { return file.filename().string()[0] == '.'; }
+
+// The inputs the fuzzer is seeded with, as CI gives them to it.
+std::vector<std::string> seed_files() {
   std::vector<std::string> files;
-  for (const char* folder : {"regressions", "corpus"}) {
-    for (const auto& entry : fs::directory_iterator(fs::path(CRICKET_FUZZ_DIR) / folder)) {
-      if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') {
-        files.push_back(entry.path().string());
-      }
+  for (const auto& entry : fs::directory_iterator(kTranscripts)) {
+    if (entry.path().extension() == ".in") {
+      files.push_back(entry.path().string());
+    }
+  }
+  for (const auto& entry : fs::directory_iterator(kFuzz / "corpus")) {
+    if (entry.is_regular_file() && !is_hidden(entry.path())) {
+      files.push_back(entry.path().string());
     }
   }
   std::sort(files.begin(), files.end());
   return files;
 }
 
+std::vector<std::string> regression_files() {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(kFuzz / "regressions")) {
+    if (entry.is_regular_file() && !is_hidden(entry.path())) {
+      files.push_back(entry.path().string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<std::string> replay_files() {
+  std::vector<std::string> files = seed_files();
+  const std::vector<std::string> regressions = regression_files();
+  files.insert(files.end(), regressions.begin(), regressions.end());
+  return files;
+}
+
+// Plays an input in a scratch folder of its own.
+int play_in_scratch(const std::string& bytes, fuzzing::Watched* watched = nullptr) {
+  const testing_support::WorkDir dir;
+  const testing_support::InDirectory here(dir.path());
+  fuzzing::use_current_folder((testing_support::fixtures_dir() / "standard").string());
+  return fuzzing::play(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), watched);
+}
+
+int replay(const std::string& file, fuzzing::Watched* watched = nullptr) {
+  return play_in_scratch(testing_support::read_file(file), watched);
+}
+
 class FuzzReplay : public testing::TestWithParam<std::string> {};
 
 TEST_P(FuzzReplay, EndsCleanly) {
-  const auto previous = fs::current_path();
-  fuzzing::enter_scratch_folder(testing_support::fixtures_dir() / "standard");
-  const std::string bytes = testing_support::read_file(GetParam());
-  const int status =
-      fuzzing::play(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  EXPECT_TRUE(status == 0 || status == 1);
-  const auto scratch = fs::current_path();
-  fs::current_path(previous);
-  fs::remove_all(scratch);
+  const int status = replay(GetParam());
+  EXPECT_TRUE(status == 0 || status == 1) << status;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FuzzReplay, testing::ValuesIn(replay_files()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name =
-                               fs::path(info.param).parent_path().filename().string() + "_" +
-                               fs::path(info.param).filename().string();
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) {
-                               c = '_';
-                             }
-                           }
-                           return name;
+                           const fs::path file = info.param;
+                           return testing_support::test_name(
+                               file.parent_path().filename().string() + "_" +
+                               file.filename().string());
                          });
+
+TEST(FuzzClockLine, ScriptsTheSecondsAndSkipsOtherTokens) {
+  // "x" and "1:9" are skipped: the clock gives 4, then 10, then the first
+  // second after which level 1 plays 0, which repeats. Seeded at 4, the
+  // opponent makes 12 in one over; seeded at 10 the computer's first draw
+  // is 1215069295, which is 6 modulo 7.
+  const std::string input = "@@@ 4 x 1:9 10 1:0\n2\n1\nx\n1\n1\n5\n1\n1 2\n6\n3\n0\nc\n6\nc\n";
+  fuzzing::Watched game;
+  play_in_scratch(input, &game);
+  const std::size_t target = game.output.find("Your opponent has scored 12\n");
+  const std::size_t caught = game.output.find("     Wicket Caught Out\n");
+  const std::size_t wide = game.output.find("             Wide Ball             \n");
+  const std::size_t no_ball = game.output.find("             No Ball             \n");
+  ASSERT_NE(target, std::string::npos);
+  ASSERT_NE(no_ball, std::string::npos);
+  EXPECT_LT(target, caught);
+  EXPECT_LT(caught, wide);
+  EXPECT_LT(wide, no_ball);
+}
+
+TEST(FuzzSeeds, ReachEveryKindOfBallAtEveryLevel) {
+  fuzzing::BallCensus census;
+  for (const std::string& file : seed_files()) {
+    fuzzing::Watched game;
+    replay(file, &game);
+    census.count(game, fs::path(file).filename().string());
+  }
+  for (const std::string& fault : census.faults()) {
+    ADD_FAILURE() << fault;
+  }
+  for (int level = 1; level <= 3; ++level) {
+    for (int kind = 0; kind < fuzzing::kBallKinds; ++kind) {
+      if (kind != fuzzing::kProStopped || level == 3) {
+        EXPECT_TRUE(census.seen(level, kind))
+            << "no " << fuzzing::ball_kind_name(kind) << " at level " << level;
+      }
+    }
+  }
+}
 
 }  // namespace

@@ -1,48 +1,19 @@
-// The opponent's simulated innings and the opening pair.
+// The opponent's simulated innings, worked by hand from the generator's
+// draws after seeding at a given second.
 
-#include <cstdlib>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "match/delivery_rules.h"
+#include "match/game_clock.h"
 #include "match/myscore.h"
 #include "tests/support/game_run.h"
 
 namespace {
 using testing_support::InProcessGame;
-
-// The opponent's innings as the rules tell it, worked through the raw draws
-// of the generator: the batsman's number first, then the bowler's; equal
-// numbers are a wicket (even 0 and 0), 6 against 0 is one run and the ball
-// bowled again, else the batsman's number in runs.
-struct Simulated {
-  int target = 0;
-  bool had_double_zero = false;
-  bool had_no_ball = false;
-  int wickets = 0;
-};
-
-Simulated simulate(unsigned int seed, long long balls, int last_wicket) {
-  Simulated s;
-  std::srand(seed);
-  long long counted = 0;
-  while (counted < balls && s.wickets < last_wicket) {
-    const int batsman = std::rand() % 7;
-    const int bowler = std::rand() % 7;
-    if (batsman == bowler) {
-      ++s.wickets;
-      ++counted;
-      s.had_double_zero = s.had_double_zero || batsman == 0;
-    } else if (bowler == 0 && batsman == 6) {
-      ++s.target;
-      s.had_no_ball = true;
-    } else {
-      s.target += batsman;
-      ++counted;
-    }
-  }
-  return s;
-}
 
 int auto_score(int overs, std::time_t second, std::string* output = nullptr) {
   InProcessGame game("", {second});
@@ -55,6 +26,51 @@ int auto_score(int overs, std::time_t second, std::string* output = nullptr) {
   return innings.get_target();
 }
 
+// Seeded at second 3, the generator gives these pairs (the batsman's draw,
+// then the bowler's), which modulo 7 are:
+//   1205554746  483147985   4 5   4 runs              ball 1, total 4
+//    844158168  953350440   0 0   wicket              ball 2, total 4
+//    612121425  310914940   6 0   no-ball, 1 run      ball 2, total 5
+//   1210224072 1856883376   1 5   1 run               ball 3, total 6
+//   1922860801  495649264   1 5   1 run               ball 4, total 7
+//      8614858  989089924   0 4   no run              ball 5, total 7
+//    378651393 1344681739   1 2   1 run               ball 6, total 8
+//   2029100602 1816952841   4 4   (a seventh ball: not bowled in one over)
+const std::vector<int> kSecond3 = {4, 5, 0, 0, 6, 0, 1, 5, 1, 5, 0, 4, 1, 2, 4, 4};
+
+// Seeded at second 3354541, eleven wickets fall in fourteen pairs:
+//   1970074963 1989247508   3 3   wicket 1            ball 1
+//    772055835 1860683893   5 5   wicket 2            ball 2
+//   2100420565 1829220930   5 5   wicket 3            ball 3
+//   1923886258 2020802784   0 0   wicket 4            ball 4
+//   1012820717  472603284   6 6   wicket 5            ball 5
+//   1087867490 2033763091   3 3   wicket 6            ball 6
+//    896134715 1165873303   0 0   wicket 7            ball 7
+//    333428811 1824524193   2 2   wicket 8            ball 8
+//    194257366  119784982   2 2   wicket 9            ball 9
+//   1284253270 1194082841   6 0   no-ball, 1 run      ball 9, total 1
+//    998577712  272174195   6 6   wicket 10           ball 10, total 1
+//   1018535934  775238983   3 1   3 runs              ball 11, total 4
+//   1874249696  391779933   4 6   4 runs              ball 12, total 8
+//   1565251273 1295601130   5 5   wicket 11: all over ball 13, total 8
+//    896569046  519891000   2 6   (2 runs, never scored)
+const std::vector<int> kSecond3354541 = {3, 3, 5, 5, 5, 5, 0, 0, 6, 6, 3, 3, 0, 0, 2,
+                                         2, 2, 2, 6, 0, 6, 6, 3, 1, 4, 6, 5, 5, 2, 6};
+
+TEST(AutoScore, TheWorkedDrawsAreTheGamesOwn) {
+  struct Case {
+    std::time_t second;
+    const std::vector<int>* draws;
+  };
+  for (const Case c : {Case{3, &kSecond3}, Case{3354541, &kSecond3354541}}) {
+    InProcessGame clock_only("", {c.second});
+    seed_from_clock();
+    for (std::size_t i = 0; i < c.draws->size(); ++i) {
+      EXPECT_EQ(amateur_random(), (*c.draws)[i]) << "second " << c.second << " draw " << i;
+    }
+  }
+}
+
 TEST(AutoScore, NoOversMeanNoBallsAndATargetOfZero) {
   for (int overs : {0, -1, -2147483647 - 1}) {
     std::string output;
@@ -63,40 +79,26 @@ TEST(AutoScore, NoOversMeanNoBallsAndATargetOfZero) {
   }
 }
 
-TEST(AutoScore, FollowsTheRulesOfTheSimulatedInnings) {
-  // Seeds chosen for what their innings holds, so that each rule is met.
-  bool saw_double_zero = false;
-  bool saw_no_ball = false;
-  for (unsigned int seed = 1; seed <= 200; ++seed) {
-    for (int overs : {1, 3, 20}) {
-      const Simulated expected = simulate(seed, overs * 6LL, 11);
-      EXPECT_EQ(auto_score(overs, seed), expected.target) << "seed " << seed << " overs " << overs;
-      saw_double_zero = saw_double_zero || expected.had_double_zero;
-      saw_no_ball = saw_no_ball || expected.had_no_ball;
-    }
-  }
-  EXPECT_TRUE(saw_double_zero);
-  EXPECT_TRUE(saw_no_ball);
+TEST(AutoScore, ZeroAgainstZeroIsAWicketAndSixAgainstZeroIsBowledAgain) {
+  // Second 3, one over: the pair of zeros uses up a ball (as a wide it would
+  // give a run and the over would reach the 4 4 pair: 9); the no-ball gives
+  // one run, not six, and the over still has six balls, the last a single
+  // (counted as a ball the over would end a ball early: 7).
+  std::string output;
+  EXPECT_EQ(auto_score(1, 3, &output), 8);
+  EXPECT_EQ(output, "Your opponent has scored 8\nYour chance to take the challenge..\n");
 }
 
 TEST(AutoScore, BatsOnAfterTheTenthWicketAndStopsAtTheEleventh) {
-  int seeds_that_tell = 0;
-  for (unsigned int seed = 1; seed <= 200; ++seed) {
-    const Simulated to_eleven = simulate(seed, 1000000, 11);
-    const Simulated to_ten = simulate(seed, 1000000, 10);
-    if (to_eleven.target == to_ten.target) {
-      continue;
-    }
-    ++seeds_that_tell;
-    EXPECT_EQ(auto_score(1000000 / 6, seed), to_eleven.target) << "seed " << seed;
-  }
-  EXPECT_GT(seeds_that_tell, 0);
+  // Second 3354541 with balls to spare: stopping at the tenth wicket would
+  // leave 1, batting past the eleventh would add at least the next 2.
+  EXPECT_EQ(auto_score(3, 3354541), 8);
+  EXPECT_EQ(auto_score(100, 3354541), 8);
 }
 
 TEST(AutoScore, TheBiggestOversNumberDoesNotOverflow) {
-  const Simulated expected = simulate(9, 2147483647LL * 6, 11);
-  EXPECT_EQ(auto_score(2147483647, 9), expected.target);
-  EXPECT_GT(expected.target, 0);
+  // Six balls an over for 2147483647 overs; the eleventh wicket ends it.
+  EXPECT_EQ(auto_score(2147483647, 3354541), 8);
 }
 
 }  // namespace

@@ -7,17 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/game_run.h"
+#include "tests/support/in_directory.h"
 
 namespace {
+using testing_support::InDirectory;
 using testing_support::InProcessGame;
 using testing_support::WorkDir;
 
 std::string show(const WorkDir& dir, const std::string& input, int& status) {
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+  const InDirectory here(dir.path());
   InProcessGame game(input, {});
   status = game.run([] { printInstruction("page.txt"); }).status;
-  std::filesystem::current_path(previous);
   return game.output();
 }
 

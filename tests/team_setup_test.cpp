@@ -1,15 +1,16 @@
 // Team setup seen through the roster it leaves behind; the exact dialogue
 // of each way is in the golden transcripts.
 
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "roster/teammanagement.h"
 #include "tests/support/game_run.h"
+#include "tests/support/in_directory.h"
 
 namespace {
+using testing_support::InDirectory;
 using testing_support::InProcessGame;
 using testing_support::WorkDir;
 
@@ -22,14 +23,12 @@ struct AfterSetup {
 AfterSetup set_up(int option, const std::string& input) {
   WorkDir dir;
   dir.copy_fixture_set("standard");
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+  const InDirectory here(dir.path());
   InProcessGame game(input, {});
   AfterSetup result;
   result.team.team_option = option;
   result.status = game.run([&] { result.team.management(); }).status;
   result.output = game.output();
-  std::filesystem::current_path(previous);
   return result;
 }
 

@@ -12,6 +12,7 @@
 // Setting CRICKET_BLESS=1 writes the .out and .status files from the run
 // instead of comparing; read every blessed file before committing it.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/game_run.h"
+#include "tests/support/test_names.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -104,13 +106,7 @@ TEST_P(Transcript, WritesExactlyTheExpectedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(case_names()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) {
-                               c = '_';
-                             }
-                           }
-                           return name;
+                           return testing_support::test_name(info.param);
                          });
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,8 +16,8 @@
 
 #include "app/cricket_game.h"
 #include "console/console.h"
-#include "match/delivery_rules.h"
 #include "match/game_clock.h"
+#include "tests/support/in_directory.h"
 #include "tests/support/program_ended.h"
 
 namespace testing_support {
@@ -83,22 +82,6 @@ void WorkDir::write_file(const std::string& name, const std::string& contents) {
 
 void WorkDir::remove_file(const std::string& name) { fs::remove(path_ / name); }
 
-std::time_t seconds_for(int level, int number) {
-  static std::map<std::pair<int, int>, std::time_t> found;
-  const auto key = std::make_pair(level, number);
-  if (auto it = found.find(key); it != found.end()) {
-    return it->second;
-  }
-  for (std::time_t s = 1; s < 1000000; ++s) {
-    std::srand(static_cast<unsigned int>(s));
-    if (comp_input(level) == number) {
-      found[key] = s;
-      return s;
-    }
-  }
-  throw std::runtime_error("no second draws that number");
-}
-
 std::vector<std::time_t> parse_clock_script(const std::string& script) {
   std::vector<std::time_t> seconds;
   std::istringstream tokens(script);
@@ -147,24 +130,6 @@ int InProcessGame::run_guarded(void (*call)(void*), void* context) {
   }
   return 0;
 }
-
-namespace {
-
-// Runs the game with the working directory changed for the length of it.
-class InDirectory {
- public:
-  explicit InDirectory(const fs::path& dir) : previous_(fs::current_path()) {
-    fs::current_path(dir);
-  }
-  ~InDirectory() { fs::current_path(previous_); }
-  InDirectory(const InDirectory&) = delete;
-  InDirectory& operator=(const InDirectory&) = delete;
-
- private:
-  fs::path previous_;
-};
-
-}  // namespace
 
 RunResult run_in_process(const WorkDir& dir, const std::string& input,
                          const std::vector<std::time_t>& clock) {
