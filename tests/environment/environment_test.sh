@@ -4,6 +4,7 @@
 #   environment_test.sh path/to/cricket path/to/data path/to/run_with
 # Every check is a function named check_*; each runs the game in a fresh
 # copy of the data folder, under `timeout` so that nothing can hang.
+# shellcheck disable=SC2317  # the checks are called through their names
 set -uo pipefail
 game=$(realpath "$1")
 data=$(realpath "$2")
