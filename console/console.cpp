@@ -2,18 +2,22 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <iostream>
+#include <istream>
 #include <limits>
+#include <system_error>
+
+#include "console/standard_streams.h"
 
 namespace console {
 namespace {
 
-std::istream* input = &std::cin;
-std::ostream* output = &std::cout;
+std::istream* input = &standard_streams::input();
+std::ostream* output = &standard_streams::output();
 
 [[noreturn]] void exit_process(int status) { std::exit(status); }
 
 ProgramEnd program_end = exit_process;
+ErrorReport error_report = standard_streams::write_to_standard_error;
 
 // The terminal's clear: cursor home, then erase the whole display.
 constexpr const char* kClearSequence = "\x1b[H\x1b[2J";
@@ -42,9 +46,34 @@ int keep_until(int c, char* dest, std::size_t capacity, bool (*stops)(int)) {
   return c;
 }
 
+// The game cannot go on: says why on standard error and ends with status 1,
+// straight through the program end, so that no flush can come back here.
+[[noreturn]] void give_up(const char* what, const std::ios& stream) {
+  std::string line = std::string("cricket: cannot ") + what;
+  if (const int error = standard_streams::kept_error(stream); error != 0) {
+    line += ": " + std::generic_category().message(error);
+  }
+  error_report(line + '\n');
+  program_end(1);
+  std::abort();  // a program end that returns is a broken test hook
+}
+
+// A read found no more characters: either the player's input has ended, or
+// the input itself failed (a folder, a closed descriptor, a dead terminal).
+void give_up_if_input_failed() {
+  if (standard_streams::kept_error(*input) != 0) {
+    give_up("read standard input", *input);
+  }
+}
+
+[[noreturn]] void end_of_input() {
+  give_up_if_input_failed();
+  end_program(0);
+}
+
 void end_if_input_is_over() {
   if (input->eof()) {
-    end_program(0);
+    end_of_input();
   }
 }
 
@@ -57,8 +86,15 @@ void discard_rest_of_line() {
 
 std::ostream& out() { return *output; }
 
-bool read_int(int& value) {
+void flush() {
   output->flush();
+  if (output->fail()) {
+    give_up("write to standard output", *output);
+  }
+}
+
+bool read_int(int& value) {
+  flush();
   if (*input >> value) {
     return true;
   }
@@ -69,19 +105,22 @@ bool read_int(int& value) {
 }
 
 void pause() {
-  output->flush();
+  flush();
   char ignored = 0;
   *input >> ignored;
+  if (input->eof()) {
+    give_up_if_input_failed();
+  }
 }
 
 void read_word(char* dest, std::size_t capacity) {
-  output->flush();
+  flush();
   int c = input->get();
   while (c != kEnd && is_blank(c)) {
     c = input->get();
   }
   if (c == kEnd) {
-    end_program(0);
+    end_of_input();
   }
   if (keep_until(c, dest, capacity, is_blank) != kEnd) {
     input->unget();  // the blank that ended the word stays pending
@@ -89,25 +128,25 @@ void read_word(char* dest, std::size_t capacity) {
 }
 
 void read_name_line(char* dest, std::size_t capacity) {
-  output->flush();
+  flush();
   if (input->get() == kEnd) {
-    end_program(0);
+    end_of_input();
   }
   const int first = input->get();
   if (first == kEnd) {
-    end_program(0);
+    end_of_input();
   }
   keep_until(first, dest, capacity, is_line_end);  // the line end is consumed
 }
 
 void clear_screen() {
-  output->flush();
+  flush();
   *output << kClearSequence;
-  output->flush();
+  flush();
 }
 
 void end_program(int status) {
-  output->flush();
+  flush();  // output that cannot be written ends the game there, with status 1
   program_end(status);
   std::abort();  // a program end that returns is a broken test hook
 }
@@ -117,8 +156,12 @@ void use_streams(std::istream& in, std::ostream& out) {
   output = &out;
 }
 
-void use_standard_streams() { use_streams(std::cin, std::cout); }
+void use_standard_streams() { use_streams(standard_streams::input(), standard_streams::output()); }
 
 void set_program_end(ProgramEnd end) { program_end = end != nullptr ? end : exit_process; }
+
+void set_error_report(ErrorReport report) {
+  error_report = report != nullptr ? report : standard_streams::write_to_standard_error;
+}
 
 }  // namespace console

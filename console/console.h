@@ -2,11 +2,14 @@
 // The one place where the game meets the console. Every screen of the game
 // writes and reads through these functions, so the flushing, the integer
 // reads, the pauses, the one-word and whole-line reads and the screen clear
-// behave the same everywhere.
+// behave the same everywhere. A console that can no longer be written to
+// or read from ends the game at once with status 1 and one line on standard
+// error that names the failure.
 
 #include <cstddef>
 #include <iosfwd>
 #include <ostream>
+#include <string>
 
 namespace console {
 
@@ -20,19 +23,25 @@ void say(const Parts&... parts) {
   ((stream << parts), ...);
 }
 
+/// Sends what has been written to the screen. Output that cannot be
+/// written ends the game at once with status 1.
+void flush();
+
 /// Writes every argument, then one line end, then flushes.
 template <typename... Parts>
 void say_line(const Parts&... parts) {
   say(parts...);
   out() << '\n';
-  out().flush();
+  flush();
 }
 
 /// Reads one integer by formatted extraction; blanks and line ends before it
 /// are skipped and the character after it stays pending. Returns false when
 /// the answer is not a number or does not fit in 32 bits; the rest of that
 /// line is then thrown away so the question can be asked afresh. At the end
-/// of input the game ends at once with status 0.
+/// of input the game ends at once with status 0. Every read flushes first,
+/// and every read that meets the end of input ends the game with status 1
+/// instead when the input has failed rather than ended.
 bool read_int(int& value);
 
 /// The pause: skips blanks and line ends, takes one other character and
@@ -52,7 +61,8 @@ void read_name_line(char* dest, std::size_t capacity);
 /// cursor with the terminal's own escape sequence.
 void clear_screen();
 
-/// Flushes and ends the game with the given exit status.
+/// Flushes and ends the game with the given exit status (with 1 if that
+/// flush fails).
 [[noreturn]] void end_program(int status);
 
 // ---- Edges that tests replace --------------------------------------------
@@ -66,5 +76,10 @@ void use_standard_streams();
 /// Called by end_program instead of std::exit; it must not return.
 using ProgramEnd = void (*)(int status);
 void set_program_end(ProgramEnd end);
+
+/// Called with the one line (line end included) that says why the console
+/// failed, instead of writing it to standard error.
+using ErrorReport = void (*)(const std::string& line);
+void set_error_report(ErrorReport report);
 
 }  // namespace console

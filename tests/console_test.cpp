@@ -1,15 +1,66 @@
-// The console conventions: integer reads, pauses, words, name lines, clears.
+// The console conventions: integer reads, pauses, words, name lines, clears,
+// and the end of a game whose console fails.
 
 #include "console/console.h"
 
+#include <cerrno>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "console/standard_streams.h"
 
 #include "tests/support/game_run.h"
 
 namespace {
 using testing_support::InProcessGame;
+using testing_support::KeyWait;
+
+// Output that takes what is written and then fails to flush it, as a full
+// disk does, keeping the error like the game's own standard output.
+class FailingOutput : public standard_streams::ErrorKeepingBuffer {
+ public:
+  explicit FailingOutput(int error) : error_(error) {}
+
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  int sync() override {
+    keep_error(error_);
+    return -1;
+  }
+
+ private:
+  int error_;
+};
+
+// Output that fails to flush and cannot say why.
+class RefusingOutput : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  int sync() override { return -1; }
+};
+
+// Input that gives its text and then fails with the error instead of ending.
+class FailingInput : public standard_streams::ErrorKeepingBuffer {
+ public:
+  FailingInput(std::string text, int error) : text_(std::move(text)), error_(error) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    keep_error(error_);
+    return traits_type::eof();
+  }
+
+ private:
+  std::string text_;
+  int error_;
+};
 
 struct IntCase {
   const char* input;
@@ -66,18 +117,146 @@ TEST(ReadInt, EndOfInputEndsTheGameWithStatusZero) {
     });
     EXPECT_FALSE(returned) << "input: " << input;
     EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "") << "input: " << input;
   }
 }
 
-TEST(ReadInt, FlushesThePromptBeforeWaiting) {
-  InProcessGame game("5\n", {});
-  std::string seen_before_read;
+// Every kind of read the game makes, with an answer it takes.
+struct ReadKind {
+  const char* name;
+  const char* answer;
+  void (*read)();
+};
+
+void read_an_int() {
+  int value = 0;
+  console::read_int(value);
+}
+void read_a_word() {
+  char word[8] = {};
+  console::read_word(word, sizeof word);
+}
+void read_a_name_line() {
+  char name[8] = {};
+  console::read_name_line(name, sizeof name);
+}
+
+const ReadKind kReadKinds[] = {{"read_int", "5\n", read_an_int},
+                               {"pause", "x\n", console::pause},
+                               {"read_word", "Lions\n", read_a_word},
+                               {"read_name_line", "\nAda\n", read_a_name_line}};
+
+std::string read_kind_name(const testing::TestParamInfo<ReadKind>& info) { return info.param.name; }
+void PrintTo(const ReadKind& kind, std::ostream* os) { *os << kind.name; }
+
+class EveryRead : public testing::TestWithParam<ReadKind> {};
+
+TEST_P(EveryRead, FlushesThePromptBeforeWaiting) {
+  InProcessGame game(GetParam().answer, {});
   game.run([&] {
     console::say("batsman 1:");
-    int value = 0;
-    console::read_int(value);
+    GetParam().read();
   });
-  EXPECT_EQ(game.output(), "batsman 1:");
+  ASSERT_FALSE(game.waits().empty());
+  const KeyWait& first = game.waits().front();
+  EXPECT_EQ(first.unflushed, "");
+  EXPECT_EQ(game.output().substr(0, first.shown_bytes), "batsman 1:");
+}
+
+TEST_P(EveryRead, EndsWithStatusOneWhenTheInputFails) {
+  InProcessGame game("", {});
+  FailingInput failing("", EIO);
+  std::istream typed(&failing);
+  std::ostringstream screen;
+  bool returned = false;
+  const auto result = game.run([&] {
+    console::use_streams(typed, screen);
+    GetParam().read();
+    returned = true;
+  });
+  EXPECT_FALSE(returned);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot read standard input: Input/output error\n");
+  EXPECT_EQ(screen.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryRead, testing::ValuesIn(kReadKinds), read_kind_name);
+
+// Everything that flushes, each after some output that has not gone yet.
+struct FlushPoint {
+  const char* name;
+  void (*flushes)();
+};
+
+void a_line() { console::say_line("Player 1:"); }
+void an_end() { console::end_program(0); }
+
+// The end's own flush failing must end the game just once, with status 1,
+// however end_program was asked to end it.
+const FlushPoint kFlushPoints[] = {
+    {"read_int", read_an_int},  {"pause", console::pause},
+    {"read_word", read_a_word}, {"read_name_line", read_a_name_line},
+    {"say_line", a_line},       {"clear_screen", console::clear_screen},
+    {"end_program", an_end}};
+
+std::string flush_point_name(const testing::TestParamInfo<FlushPoint>& info) {
+  return info.param.name;
+}
+void PrintTo(const FlushPoint& point, std::ostream* os) { *os << point.name; }
+
+class EveryFlush : public testing::TestWithParam<FlushPoint> {};
+
+TEST_P(EveryFlush, EndsWithStatusOneWhenTheOutputCannotBeWritten) {
+  InProcessGame game("", {});
+  std::istringstream typed("5\nLions\n");
+  FailingOutput full(ENOSPC);
+  std::ostream screen(&full);
+  bool returned = false;
+  const auto result = game.run([&] {
+    console::use_streams(typed, screen);
+    console::say("batsman 1:");
+    GetParam().flushes();
+    returned = true;
+  });
+  EXPECT_FALSE(returned);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot write to standard output: No space left on device\n");
+  EXPECT_EQ(typed.tellg(), 0) << "the game read input after a failed flush";
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, EveryFlush, testing::ValuesIn(kFlushPoints), flush_point_name);
+
+TEST(Flush, AFailureWithoutAKnownCauseStillEndsTheGame) {
+  InProcessGame game("", {});
+  RefusingOutput refusing;
+  std::ostream screen(&refusing);
+  std::istringstream typed;
+  const auto result = game.run([&] {
+    console::use_streams(typed, screen);
+    console::say_line("Player 1:");
+  });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot write to standard output\n");
+}
+
+TEST(ReadInt, TakesTheNumberBeforeAFailureAndEndsAtTheNextRead) {
+  InProcessGame game("", {});
+  FailingInput failing("2", EIO);
+  std::istream typed(&failing);
+  std::ostringstream screen;
+  int first = 0;
+  bool second_returned = false;
+  const auto result = game.run([&] {
+    console::use_streams(typed, screen);
+    EXPECT_TRUE(console::read_int(first));
+    int second = 0;
+    console::read_int(second);
+    second_returned = true;
+  });
+  EXPECT_EQ(first, 2);
+  EXPECT_FALSE(second_returned);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot read standard input: Input/output error\n");
 }
 
 TEST(Pause, SkipsLineEndsAndTakesOneCharacter) {

@@ -28,6 +28,9 @@ namespace {
 std::vector<std::time_t> clock_script;
 std::size_t clock_next = 0;
 int clock_read_count = 0;
+std::string standard_error;
+
+void keep_error_line(const std::string& line) { standard_error += line; }
 
 std::time_t scripted_seconds() {
   ++clock_read_count;
@@ -103,22 +106,27 @@ std::vector<std::time_t> parse_clock_script(const std::string& script) {
 }
 
 InProcessGame::InProcessGame(const std::string& input, std::vector<std::time_t> clock)
-    : input_(input) {
+    : keys_(input, screen_), input_(&keys_), output_(&screen_) {
   clock_script = std::move(clock);
   clock_next = 0;
   clock_read_count = 0;
+  standard_error.clear();
   console::use_streams(input_, output_);
   console::set_program_end(end_by_throwing);
+  console::set_error_report(keep_error_line);
   set_seconds_source(scripted_seconds);
 }
 
 InProcessGame::~InProcessGame() {
   console::use_standard_streams();
   console::set_program_end(nullptr);
+  console::set_error_report(nullptr);
   set_seconds_source(nullptr);
 }
 
-std::string InProcessGame::output() const { return output_.str(); }
+std::string InProcessGame::output() const { return screen_.shown() + screen_.unflushed(); }
+
+std::string InProcessGame::errors() const { return standard_error; }
 
 int InProcessGame::clock_reads() const { return clock_read_count; }
 

@@ -5,10 +5,12 @@
 
 #include <ctime>
 #include <filesystem>
-#include <sstream>
+#include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/screen_and_keys.h"
 #include "tests/support/seconds_for.h"
 
 namespace testing_support {
@@ -17,6 +19,7 @@ namespace testing_support {
 struct RunResult {
   std::string output;
   int status = -1;
+  std::string errors;  // what it wrote to standard error (in process only)
 };
 
 /// A fresh temporary folder, removed again when the object goes.
@@ -44,8 +47,9 @@ class WorkDir {
 /// computer plays n at skill level L.
 std::vector<std::time_t> parse_clock_script(const std::string& script);
 
-/// Puts the game on string streams, the scripted clock and a program end
-/// that comes back to the test; everything is restored when it goes.
+/// Puts the game on a test screen and keys (every read must find all output
+/// flushed), the scripted clock, a program end that comes back to the test
+/// and a standard error kept as text; everything is restored when it goes.
 class InProcessGame {
  public:
   InProcessGame(const std::string& input, std::vector<std::time_t> clock);
@@ -58,15 +62,22 @@ class InProcessGame {
   template <typename Body>
   RunResult run(Body body);
 
+  /// Everything written, flushed or not.
   std::string output() const;
+  /// What the game wrote to standard error.
+  std::string errors() const;
+  /// Each time the game asked for a key: what the screen showed then.
+  const std::vector<KeyWait>& waits() const { return keys_.waits(); }
   /// Number of times the game has read the clock.
   int clock_reads() const;
 
  private:
   int run_guarded(void (*call)(void*), void* context);
 
-  std::istringstream input_;
-  std::ostringstream output_;
+  Screen screen_;
+  Keys keys_;
+  std::istream input_;
+  std::ostream output_;
 };
 
 /// Runs the whole game (from the main menu) in this process in `dir`.
@@ -86,6 +97,7 @@ RunResult InProcessGame::run(Body body) {
   RunResult result;
   result.status = run_guarded([](void* context) { (*static_cast<Body*>(context))(); }, &body);
   result.output = output();
+  result.errors = errors();
   return result;
 }
 

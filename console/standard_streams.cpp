@@ -1,0 +1,77 @@
+#include "console/standard_streams.h"
+
+#include <cerrno>
+
+#include "console/standard_streams_platform.h"
+
+namespace standard_streams {
+namespace {
+
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
+
+}  // namespace
+
+DescriptorInput::int_type DescriptorInput::underflow() {
+  if (error() != 0) {
+    return traits_type::eof();
+  }
+  const long long got = standard_streams_platform::read_some(fd_, buffer_, sizeof buffer_);
+  if (got < 0) {
+    keep_error(errno);
+  }
+  if (got <= 0) {
+    return traits_type::eof();
+  }
+  setg(buffer_, buffer_, buffer_ + got);
+  return traits_type::to_int_type(buffer_[0]);
+}
+
+DescriptorOutput::DescriptorOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+
+bool DescriptorOutput::write_pending() {
+  const auto size = static_cast<std::size_t>(pptr() - pbase());
+  const bool written = error() == 0 && standard_streams_platform::write_all(fd_, pbase(), size);
+  if (!written) {
+    keep_error(errno);
+  }
+  setp(buffer_, buffer_ + sizeof buffer_);  // what could not be written is dropped
+  return written;
+}
+
+DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
+  if (!write_pending()) {
+    return traits_type::eof();
+  }
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+int DescriptorOutput::sync() { return write_pending() ? 0 : -1; }
+
+std::istream& input() {
+  static DescriptorInput buffer(kStandardInput);
+  static std::istream stream(&buffer);
+  return stream;
+}
+
+std::ostream& output() {
+  static DescriptorOutput buffer(kStandardOutput);
+  static std::ostream stream(&buffer);
+  return stream;
+}
+
+int kept_error(const std::ios& stream) {
+  const auto* buffer = dynamic_cast<const ErrorKeepingBuffer*>(stream.rdbuf());
+  return buffer != nullptr ? buffer->error() : 0;
+}
+
+void write_to_standard_error(const std::string& line) {
+  static_cast<void>(standard_streams_platform::write_all(kStandardError, line.data(), line.size()));
+}
+
+}  // namespace standard_streams

@@ -1,0 +1,75 @@
+#pragma once
+// The game's own standard input and output: stream buffers straight over
+// file descriptors 0 and 1 that remember why a read or a write failed, so a
+// broken console can end the game with its reason instead of being taken
+// for the end of input or ignored.
+
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace standard_streams {
+
+/// A stream buffer that keeps the error number of its first failed read or
+/// write; a stream only knows that it failed, this knows why.
+class ErrorKeepingBuffer : public std::streambuf {
+ public:
+  /// The kept error number, 0 while nothing has failed.
+  int error() const { return error_; }
+
+ protected:
+  void keep_error(int error) {
+    if (error_ == 0) {
+      error_ = error;
+    }
+  }
+
+ private:
+  int error_ = 0;
+};
+
+/// Reads a file descriptor in blocks; a failed read ends the input for good.
+class DescriptorInput : public ErrorKeepingBuffer {
+ public:
+  explicit DescriptorInput(int fd) : fd_(fd) {}
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  int fd_;
+  char buffer_[4096] = {};
+};
+
+/// Collects output until a flush (or a full buffer) and then writes it all
+/// to a file descriptor. After a failed write nothing more is written.
+class DescriptorOutput : public ErrorKeepingBuffer {
+ public:
+  explicit DescriptorOutput(int fd);
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  bool write_pending();
+
+  int fd_;
+  char buffer_[8192] = {};
+};
+
+/// The game's standard input and output, over descriptors 0 and 1.
+std::istream& input();
+std::ostream& output();
+
+/// The error number kept by the stream's buffer, or 0 when its buffer keeps
+/// none (a test's string stream, say).
+int kept_error(const std::ios& stream);
+
+/// Writes the line straight to standard error; if even that fails there is
+/// nobody left to tell, so the failure is ignored.
+void write_to_standard_error(const std::string& line);
+
+}  // namespace standard_streams
