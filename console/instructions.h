@@ -3,6 +3,7 @@
 // the directory the game is started from.
 
 /// Shows the page exactly as the file holds it, waits for one character and
-/// clears the screen. A page that cannot be opened ends the game with
-/// "Could not open instruction file" and exit status 1.
+/// clears the screen. A page that cannot be opened, is not a plain file or
+/// fails while it is read ends the game with "Could not open instruction
+/// file" and exit status 1.
 void printInstruction(const char* page_name);

@@ -1,8 +1,7 @@
 // The three ways of getting a batting side, and the team listing.
 
-#include <fstream>
-
 #include "console/console.h"
+#include "console/data_file.h"
 #include "console/instructions.h"
 #include "console/menus.h"
 #include "roster/team_file.h"
@@ -20,6 +19,11 @@ constexpr int kTypeCodeCount = 4;
 // Players 2 to 10 can be renamed; the first and the eleventh keep their names.
 constexpr int kFirstRenamable = 2;
 constexpr int kLastRenamable = 10;
+
+[[noreturn]] void team_file_cannot_be_read() {
+  console::say_line("Could not open team file");
+  console::end_program(1);
+}
 
 }  // namespace
 
@@ -42,12 +46,14 @@ void teammanagement::management() {
 void teammanagement::func1() {
   const int choice = run_menu(kTeamMenu);
   set_t_name(kTeamNames[choice - 1]);
-  std::ifstream file(t_name);
+  console::DataFile file(t_name);
   if (!file.is_open()) {
-    console::say_line("Could not open team file");
-    console::end_program(1);
+    team_file_cannot_be_read();
   }
-  read_team_file(file, *this);
+  read_team_file(file.stream(), *this);
+  if (file.read_failed()) {
+    team_file_cannot_be_read();
+  }
   reset_extras();
   printteam();
 }

@@ -2,14 +2,17 @@
 
 #include "console/instructions.h"
 
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/game_run.h"
+#include "tests/support/special_files.h"
 
 namespace {
 using testing_support::InProcessGame;
+using testing_support::SpecialFileCase;
 using testing_support::WorkDir;
 
 std::string show(const WorkDir& dir, const std::string& input, int& status) {
@@ -52,5 +55,23 @@ TEST(PrintInstruction, AMissingPageEndsTheGameWithStatusOne) {
   EXPECT_EQ(show(dir, "x\n", status), "Could not open instruction file\n");
   EXPECT_EQ(status, 1);
 }
+
+class SpecialPage : public testing::TestWithParam<SpecialFileCase> {};
+
+// Not a plain file, or a file whose reading fails: the page counts as one
+// that cannot be opened, and nothing of it and no prompt is shown.
+TEST_P(SpecialPage, EndsTheGameLikeAMissingPage) {
+  WorkDir dir;
+  testing_support::make_special_file(dir, "page.txt", GetParam().kind);
+  int status = -1;
+  EXPECT_EQ(show(dir, "x\n", status), "Could not open instruction file\n");
+  EXPECT_EQ(status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialPage,
+                         testing::ValuesIn(testing_support::special_file_cases()),
+                         [](const testing::TestParamInfo<SpecialFileCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 }  // namespace

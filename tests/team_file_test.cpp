@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/data_file.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -157,6 +158,40 @@ TEST(TeamFile, ALineLongerThanAThirtyTwoBitCountIsCutAndSkipped) {
   EXPECT_EQ(team.get_type_code(2), 2);
   EXPECT_STREQ(team.get_name(3), "");
   EXPECT_TRUE(source.all_read());
+}
+
+// A read that fails part of the way through the file ends the reading
+// there, like the end of the file: no read is tried after it.
+std::vector<std::string> pieces;
+std::size_t pieces_given = 0;
+
+long long read_then_fail(int /*fd*/, char* buffer, std::size_t size) {
+  if (pieces_given == pieces.size()) {
+    ADD_FAILURE() << "read again after the failure";
+    return -1;
+  }
+  const std::string& piece = pieces[pieces_given++];
+  if (piece == "!") {
+    return -1;
+  }
+  return static_cast<long long>(piece.copy(buffer, size));
+}
+
+TEST(TeamFile, AFailedReadEndsTheFileWhereItFails) {
+  pieces = {"1 One\n2 Tw", "!"};
+  pieces_given = 0;
+  console::FileReadBuffer source(3, read_then_fail);
+  std::istream file(&source);
+  teammanagement team;
+  read_team_file(file, team);
+  EXPECT_TRUE(source.read_failed());
+  EXPECT_STREQ(team.get_name(1), " One");
+  EXPECT_STREQ(team.get_name(2), " Tw");
+  for (int n = 3; n <= 11; ++n) {
+    EXPECT_STREQ(team.get_name(n), "") << n;
+    EXPECT_EQ(team.get_type_code(n), 0) << n;
+  }
+  EXPECT_EQ(pieces_given, 2U);
 }
 
 TEST(TeamFile, LinesAfterTheEleventhAreIgnored) {

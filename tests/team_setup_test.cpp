@@ -8,6 +8,7 @@
 
 #include "roster/teammanagement.h"
 #include "tests/support/game_run.h"
+#include "tests/support/special_files.h"
 
 namespace {
 using testing_support::InProcessGame;
@@ -19,9 +20,7 @@ struct AfterSetup {
   int status;
 };
 
-AfterSetup set_up(int option, const std::string& input) {
-  WorkDir dir;
-  dir.copy_fixture_set("standard");
+AfterSetup set_up_in(const WorkDir& dir, int option, const std::string& input) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
   InProcessGame game(input, {});
@@ -31,6 +30,12 @@ AfterSetup set_up(int option, const std::string& input) {
   result.output = game.output();
   std::filesystem::current_path(previous);
   return result;
+}
+
+AfterSetup set_up(int option, const std::string& input) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  return set_up_in(dir, option, input);
 }
 
 TEST(Management, AnUnknownOptionDoesNothing) {
@@ -92,5 +97,26 @@ TEST(Func3, OnlyTheMiddleOrderCanBeRenamed) {
   }
   EXPECT_EQ(count, 4U);
 }
+
+class SpecialTeamFile : public testing::TestWithParam<testing_support::SpecialFileCase> {};
+
+// Not a plain file, or a file whose reading fails: the team counts as one
+// whose file cannot be opened, and no listing follows.
+TEST_P(SpecialTeamFile, EndsTheGameLikeAMissingTeamFile) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  testing_support::make_special_file(dir, "Australia", GetParam().kind);
+  const AfterSetup s = set_up_in(dir, 1, "3\n");
+  EXPECT_EQ(s.output,
+            "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\n"
+            "Could not open team file\n");
+  EXPECT_EQ(s.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTeamFile,
+                         testing::ValuesIn(testing_support::special_file_cases()),
+                         [](const testing::TestParamInfo<testing_support::SpecialFileCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 }  // namespace
