@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/data_file.h"
+#include "console/shown_text.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ void printInstruction(const char* page_name) {
   // memory used does not grow with it.
   char block[4096];
   std::istream& text = page.stream();
-  std::ostream& out = console::out();
   while (text.read(block, sizeof block) || text.gcount() > 0) {
-    out.write(block, text.gcount());
+    console::say(console::shown_page(block, static_cast<std::size_t>(text.gcount())));
   }
   if (page.read_failed()) {
     page_cannot_be_read();

@@ -2,7 +2,8 @@
 // The instruction pages that explain the game; they are plain text files in
 // the directory the game is started from.
 
-/// Shows the page exactly as the file holds it, waits for one character and
+/// Shows the page as the file holds it (control bytes other than tab, line
+/// feed and carriage return shown as '?'), waits for one character and
 /// clears the screen. A page that cannot be opened, is not a plain file or
 /// fails while it is read ends the game with "Could not open instruction
 /// file" and exit status 1.

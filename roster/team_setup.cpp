@@ -4,6 +4,7 @@
 #include "console/data_file.h"
 #include "console/instructions.h"
 #include "console/menus.h"
+#include "console/shown_text.h"
 #include "roster/team_file.h"
 #include "roster/team_option.h"
 #include "roster/teammanagement.h"
@@ -95,8 +96,8 @@ void teammanagement::func3() {
 }
 
 void teammanagement::printteam() const {
-  console::say_line("Your team ", t_name, " :");
+  console::say_line("Your team ", console::shown(t_name), " :");
   for (int n = 1; n <= kPlayersInTeam; ++n) {
-    console::say(n, ". ", get_name(n), "\n");
+    console::say(n, ". ", console::shown(get_name(n)), "\n");
   }
 }

@@ -131,6 +131,22 @@ TEST(Scoreboard, FirstScreenShowsOnlyTheOpenersAndTargetPlusOne) {
   EXPECT_EQ(p.status, 0);
 }
 
+TEST(Scoreboard, NamesShowTheirControlBytesAsQuestionMarks) {
+  teammanagement side = testers();
+  side.set_t_name("\x1b[2JOwn\x07");
+  side.set_player(1, "\x1b]52;c;aGk=\x07", 1);
+  side.set_player(3, "Caf\xc3\xa9\x7f", 1);
+  InProcessGame game("7\n", {seconds_for(SkillLevel::Amateur, 3)});
+  myscore innings(side, start_at(SkillLevel::Amateur, 2, 37));
+  game.run([&] { innings.show(); });
+  const std::string output = game.output();
+  EXPECT_NE(output.find("\n                   ?[2JOwn? Score"), std::string::npos);
+  EXPECT_NE(output.find("\n?]52;c;aGk=?" + std::string(26, ' ') + "Not Out"), std::string::npos);
+  EXPECT_NE(output.find("\nCaf\xc3\xa9?" + std::string(46, ' ') + "0\n"), std::string::npos);
+  EXPECT_EQ(output.find('\x07'), std::string::npos);
+  EXPECT_EQ(occurrences(output, "\x1b"), 2U) << "no escape byte but the screen clear's two";
+}
+
 TEST(DeliveryLoop, SevenEndsTheGameAtOnceWithNothingMoreWritten) {
   const Played p = play(start_at(SkillLevel::Pro, 5, 10), "2\nc\n7\n", {1, 4});
   ASSERT_EQ(screens(p.output).size(), 2U);

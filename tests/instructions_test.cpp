@@ -24,16 +24,31 @@ std::string show(const WorkDir& dir, const std::string& input, int& status) {
   return game.output();
 }
 
-TEST(PrintInstruction, ShowsEveryByteUnchanged) {
+TEST(PrintInstruction, ShowsEveryByteButControlBytesUnchanged) {
   WorkDir dir;
   std::string page = "Tabs\tand\r\nodd bytes \x01\x7f\xff and a NUL ";
   page.push_back('\0');
-  page += " in the middle\n";
+  page += " in the middle\n\x1b]52;c;aGk=\x07 \x1b[6n \xc3\xa9t\xc3\xa9\n";
   dir.write_file("page.txt", page);
   int status = -1;
   EXPECT_EQ(show(dir, "x\n", status),
-            page + "\n\nEnter any character to continue...\n\x1b[H\x1b[2J");
+            "Tabs\tand\r\nodd bytes ??\xff and a NUL ? in the middle\n?]52;c;aGk=? ?[6n "
+            "\xc3\xa9t\xc3\xa9\n"
+            "\n\nEnter any character to continue...\n\x1b[H\x1b[2J");
   EXPECT_EQ(status, 0);
+}
+
+TEST(PrintInstruction, TheShippedPagesShowByteForByte) {
+  for (const char* name : {"inst1.txt", "instp1.txt", "instp2.txt", "instud.txt"}) {
+    WorkDir dir;
+    const std::string page = testing_support::read_file(std::filesystem::path(CRICKET_DATA) / name);
+    dir.write_file("page.txt", page);
+    int status = -1;
+    EXPECT_EQ(show(dir, "x\n", status),
+              page + "\n\nEnter any character to continue...\n\x1b[H\x1b[2J")
+        << name;
+    EXPECT_EQ(status, 0);
+  }
 }
 
 TEST(PrintInstruction, AHugePageComesOutWhole) {

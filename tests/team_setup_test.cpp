@@ -98,6 +98,25 @@ TEST(Func3, OnlyTheMiddleOrderCanBeRenamed) {
   EXPECT_EQ(count, 4U);
 }
 
+TEST(PrintTeam, NamesAreListedWithTheirControlBytesShownAsQuestionMarks) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  std::string team = "1 \x1b]52;c;aGk=\x07\n2 \x1b[6n\n3 Tab\there\r\n4 Del\x7f\n5 Ren\xc3\xa9\n";
+  for (int n = 6; n <= 11; ++n) {
+    team += "1 Player " + std::to_string(n) + "\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  std::string expected =
+      "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\nYour team India :\n"
+      "1.  ?]52;c;aGk=?\n2.  ?[6n\n3.  Tab?here\n4.  Del?\n5.  Ren\xc3\xa9\n";
+  for (int n = 6; n <= 11; ++n) {
+    expected += std::to_string(n) + ".  Player " + std::to_string(n) + "\n";
+  }
+  EXPECT_EQ(s.output, expected);
+  EXPECT_STREQ(s.team.get_name(1), " \x1b]52;c;aGk=\x07") << "the stored name is unchanged";
+}
+
 class SpecialTeamFile : public testing::TestWithParam<testing_support::SpecialFileCase> {};
 
 // Not a plain file, or a file whose reading fails: the team counts as one
