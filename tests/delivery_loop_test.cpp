@@ -83,7 +83,7 @@ Played play(const InningsStart& start, const std::string& input, const std::vect
           game.clock_reads()};
 }
 
-InningsStart start_at(int level, int overs, int target) { return {1, 2, overs, level, target}; }
+InningsStart start_at(int level, int overs, int target) { return {1, 2, overs, level, target, 0}; }
 
 // Splits an output into the screens that start with a clear.
 std::vector<std::string> screens(const std::string& output) {
@@ -355,6 +355,39 @@ TEST(DeliveryLoop, WithNoOverLimitTheOversGoOnPastOne) {
   const auto parts = screens(p.output);
   EXPECT_EQ(over_line(parts.back()), "Over 3.0  Wicket 0 || total score: 0\n");
   EXPECT_EQ(p.output.find("You Lost"), std::string::npos);
+}
+
+TEST(DeliveryLoop, TheOversCountGoesPastThirtyTwoBits) {
+  std::string input;
+  std::vector<int> computer;
+  for (int ball = 0; ball < 12; ++ball) {
+    input += "0\nc\n";
+    computer.push_back(3);
+  }
+  input += "7\n";
+  computer.push_back(3);
+  InningsStart start = start_at(SkillLevel::Amateur, 0, 40);
+  start.overs_done = 2147483646;
+  const Played p = play(start, input, computer);
+  const auto parts = screens(p.output);
+  ASSERT_EQ(parts.size(), 13U);
+  EXPECT_EQ(over_line(parts[0]), "Over 2147483646.0  Wicket 0 || total score: 0\n");
+  EXPECT_EQ(over_line(parts[6]), "Over 2147483647.0  Wicket 0 || total score: 0\n");
+  EXPECT_EQ(over_line(parts[12]), "Over 2147483648.0  Wicket 0 || total score: 0\n");
+  EXPECT_EQ(p.output.find("You Lost"), std::string::npos);
+}
+
+TEST(DeliveryLoop, TheLargestOverLimitIsStillMet) {
+  std::string input;
+  std::vector<int> computer;
+  for (int ball = 0; ball < 6; ++ball) {
+    input += "0\nc\n";
+    computer.push_back(3);
+  }
+  InningsStart start = start_at(SkillLevel::Amateur, 2147483647, 40);
+  start.overs_done = 2147483646;
+  const Played p = play(start, input, computer);
+  EXPECT_EQ(p.output.substr(p.output.size() - kOverEnd.size() - kLoss.size()), kOverEnd + kLoss);
 }
 
 TEST(DeliveryLoop, ALongInningsNeverShowsATotalPastTheTarget) {
