@@ -132,7 +132,7 @@ Figures play(long long deliveries) {
   console::use_streams(in, out);
   clock_calls = 0;
   // No over limit and an unreachable target: only the end of the keys ends it.
-  myscore innings(side, InningsStart{1, 2, 0, SkillLevel::Amateur, 2147483647});
+  myscore innings(side, InningsStart{1, 2, 0, SkillLevel::Amateur, 2147483647, 0});
   const auto start = std::chrono::steady_clock::now();
   try {
     innings.show();

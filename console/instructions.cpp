@@ -1,22 +1,34 @@
 #include "console/instructions.h"
 
-#include <fstream>
+#include <istream>
 
 #include "console/console.h"
-#include "console/data_location.h"
+#include "console/data_file.h"
+#include "console/shown_text.h"
+
+namespace {
+
+[[noreturn]] void page_cannot_be_read() {
+  console::say_line("Could not open instruction file");
+  console::end_program(1);
+}
+
+}  // namespace
 
 void printInstruction(const char* page_name) {
-  std::ifstream page(data_file_path(page_name));
+  console::DataFile page(page_name);
   if (!page.is_open()) {
-    console::say_line("Could not open instruction file");
-    console::end_program(1);
+    page_cannot_be_read();
   }
-  // Copied in blocks rather than char by char: the page comes out unchanged
-  // either way, and a long page stays quick.
+  // Copied in blocks as it is read, so a long page stays quick and the
+  // memory used does not grow with it.
   char block[4096];
-  std::ostream& out = console::out();
-  while (page.read(block, sizeof block) || page.gcount() > 0) {
-    out.write(block, page.gcount());
+  std::istream& text = page.stream();
+  while (text.read(block, sizeof block) || text.gcount() > 0) {
+    console::say(console::shown_page(block, static_cast<std::size_t>(text.gcount())));
+  }
+  if (page.read_failed()) {
+    page_cannot_be_read();
   }
   console::say_line("\n\nEnter any character to continue...");
   console::pause();

@@ -48,7 +48,7 @@ myscore::myscore(const teammanagement& side, const InningsStart& start)
     : striker(start.striker),
       non_striker(start.non_striker),
       balls_in_over(0),
-      overs_done(0),
+      overs_done(start.overs_done),
       overs_limit(start.overs_limit),
       wickets(0),
       max_wickets(kMaxWickets),

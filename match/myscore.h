@@ -17,6 +17,8 @@ struct InningsStart {
   int overs_limit;
   int level;
   int target;
+  /// Overs already bowled when the innings starts.
+  long long overs_done;
 };
 
 class myscore {
@@ -58,7 +60,7 @@ class myscore {
   int striker;
   int non_striker;
   int balls_in_over;
-  int overs_done;
+  long long overs_done;  // an innings of 0 overs or fewer has no over limit
   int overs_limit;
   int wickets;
   int max_wickets;

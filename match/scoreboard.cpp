@@ -1,6 +1,7 @@
 // The scoreboard drawn on a cleared screen before every ball.
 
 #include "console/console.h"
+#include "console/shown_text.h"
 #include "match/myscore.h"
 
 namespace {
@@ -12,13 +13,14 @@ constexpr const char* kSlashRule = "////////////////////////////////////////////
 void myscore::draw_scoreboard() const {
   console::clear_screen();
   console::say_line(kSlashRule);
-  console::say_line("                   ", team.get_t_name(), " Score                     ");
+  console::say_line("                   ", console::shown(team.get_t_name()),
+                    " Score                     ");
   console::say_line(kSlashRule);
   console::say_line();
   for (int n = 1; n <= kPlayersInTeam; ++n) {
     const int status = team.get_status(n);
-    console::say(team.get_name(n), "                          ", SHOW_STATUS(status),
-                 "                    ", team.get_run(n));
+    console::say(console::shown(team.get_name(n)), "                          ",
+                 SHOW_STATUS(status), "                    ", team.get_run(n));
     if (status != PlayerStatus::YetToBat) {
       console::say("(", team.get_ball(n), ")");
     }

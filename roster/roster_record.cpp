@@ -73,7 +73,7 @@ void teammanagement::Set_Ball(int n) {
   }
 }
 
-int teammanagement::get_ball(int n) const {
+long long teammanagement::get_ball(int n) const {
   const PlayerEntry* player = entry(n);
   return player != nullptr ? player->balls : 0;
 }

@@ -1,31 +1,38 @@
 #include "roster/team_file.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <istream>
+#include <limits>
 
 namespace {
 
 // The name part of an entry: everything after the type code up to the line
 // feed. A carriage return right before the line feed belongs to the line end.
+// Only as much as the cut needs is kept; the rest of a longer line is
+// skipped without being counted, so a line of any length reads in one pass.
 void read_name_part(std::istream& file, char (&name)[kPlayerNameLength + 1]) {
   // One character beyond the capacity is kept so that a carriage return in
   // that place can still be recognised as part of the line end.
-  char kept[kPlayerNameLength + 2] = {};
-  int length = 0;
+  constexpr std::size_t kKept = kPlayerNameLength + 1;
+  char kept[kKept] = {};
+  std::size_t length = 0;
+  bool longer = false;
   for (int c = file.get(); c != std::istream::traits_type::eof() && c != '\n'; c = file.get()) {
-    if (length < kPlayerNameLength + 1) {
-      kept[length] = static_cast<char>(c);
+    if (length == kKept) {
+      longer = true;
+      file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      break;
     }
-    ++length;
+    kept[length++] = static_cast<char>(c);
   }
-  if (length <= kPlayerNameLength + 1 && length > 0 && kept[length - 1] == '\r') {
+  if (!longer && length > 0 && kept[length - 1] == '\r') {
     --length;
   }
   if (length > kPlayerNameLength) {
     length = kPlayerNameLength;
   }
-  for (int i = 0; i < length; ++i) {
-    name[i] = kept[i];
-  }
+  std::copy(kept, kept + length, name);
   name[length] = '\0';
 }
 

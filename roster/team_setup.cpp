@@ -1,11 +1,10 @@
 // The three ways of getting a batting side, and the team listing.
 
-#include <fstream>
-
 #include "console/console.h"
-#include "console/data_location.h"
+#include "console/data_file.h"
 #include "console/instructions.h"
 #include "console/menus.h"
+#include "console/shown_text.h"
 #include "roster/team_file.h"
 #include "roster/team_option.h"
 #include "roster/teammanagement.h"
@@ -21,6 +20,11 @@ constexpr int kTypeCodeCount = 4;
 // Players 2 to 10 can be renamed; the first and the eleventh keep their names.
 constexpr int kFirstRenamable = 2;
 constexpr int kLastRenamable = 10;
+
+[[noreturn]] void team_file_cannot_be_read() {
+  console::say_line("Could not open team file");
+  console::end_program(1);
+}
 
 }  // namespace
 
@@ -44,12 +48,14 @@ void teammanagement::func1() {
   const int choice = run_menu(kTeamMenu);
   const char* team = kTeamNames[choice - 1];
   set_t_name(team);
-  std::ifstream file(data_file_path(team));
+  console::DataFile file(team);
   if (!file.is_open()) {
-    console::say_line("Could not open team file");
-    console::end_program(1);
+    team_file_cannot_be_read();
   }
-  read_team_file(file, *this);
+  read_team_file(file.stream(), *this);
+  if (file.read_failed()) {
+    team_file_cannot_be_read();
+  }
   reset_extras();
   printteam();
 }
@@ -91,8 +97,8 @@ void teammanagement::func3() {
 }
 
 void teammanagement::printteam() const {
-  console::say_line("Your team ", t_name, " :");
+  console::say_line("Your team ", console::shown(t_name), " :");
   for (int n = 1; n <= kPlayersInTeam; ++n) {
-    console::say(n, ". ", get_name(n), "\n");
+    console::say(n, ". ", console::shown(get_name(n)), "\n");
   }
 }

@@ -17,7 +17,7 @@ struct PlayerEntry {
   int type_code;
   int runs;
   int status;
-  int balls;
+  long long balls;  // with no over limit an innings has no bound on its balls
 };
 
 /// The text shown on the scoreboard for a status code; "Unknown" for a code
@@ -35,7 +35,7 @@ class teammanagement {
   const char* get_name(int n) const;
   int get_run(int n) const;
   void Set_Ball(int n);
-  int get_ball(int n) const;
+  long long get_ball(int n) const;
   void Set_Extra(int amount);
   int get_extra() const;
   /// Adds r runs to player n and returns the team total, those runs included.

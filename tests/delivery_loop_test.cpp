@@ -83,7 +83,7 @@ Played play(const InningsStart& start, const std::string& input, const std::vect
           game.clock_reads()};
 }
 
-InningsStart start_at(int level, int overs, int target) { return {1, 2, overs, level, target}; }
+InningsStart start_at(int level, int overs, int target) { return {1, 2, overs, level, target, 0}; }
 
 // Splits an output into the screens that start with a clear.
 std::vector<std::string> screens(const std::string& output) {
@@ -129,6 +129,22 @@ TEST(Scoreboard, FirstScreenShowsOnlyTheOpenersAndTargetPlusOne) {
               kPrompt;
   EXPECT_EQ(p.output, expected);
   EXPECT_EQ(p.status, 0);
+}
+
+TEST(Scoreboard, NamesShowTheirControlBytesAsQuestionMarks) {
+  teammanagement side = testers();
+  side.set_t_name("\x1b[2JOwn\x07");
+  side.set_player(1, "\x1b]52;c;aGk=\x07", 1);
+  side.set_player(3, "Caf\xc3\xa9\x7f", 1);
+  InProcessGame game("7\n", {seconds_for(SkillLevel::Amateur, 3)});
+  myscore innings(side, start_at(SkillLevel::Amateur, 2, 37));
+  game.run([&] { innings.show(); });
+  const std::string output = game.output();
+  EXPECT_NE(output.find("\n                   ?[2JOwn? Score"), std::string::npos);
+  EXPECT_NE(output.find("\n?]52;c;aGk=?" + std::string(26, ' ') + "Not Out"), std::string::npos);
+  EXPECT_NE(output.find("\nCaf\xc3\xa9?" + std::string(46, ' ') + "0\n"), std::string::npos);
+  EXPECT_EQ(output.find('\x07'), std::string::npos);
+  EXPECT_EQ(occurrences(output, "\x1b"), 2U) << "no escape byte but the screen clear's two";
 }
 
 TEST(DeliveryLoop, SevenEndsTheGameAtOnceWithNothingMoreWritten) {
@@ -354,6 +370,39 @@ TEST(DeliveryLoop, WithNoOverLimitTheOversGoOnPastOne) {
   const auto parts = screens(p.output);
   EXPECT_EQ(over_line(parts.back()), "Over 3.0  Wicket 0 || total score: 0\n");
   EXPECT_EQ(p.output.find("You Lost"), std::string::npos);
+}
+
+TEST(DeliveryLoop, TheOversCountGoesPastThirtyTwoBits) {
+  std::string input;
+  std::vector<int> computer;
+  for (int ball = 0; ball < 12; ++ball) {
+    input += "0\nc\n";
+    computer.push_back(3);
+  }
+  input += "7\n";
+  computer.push_back(3);
+  InningsStart start = start_at(SkillLevel::Amateur, 0, 40);
+  start.overs_done = 2147483646;
+  const Played p = play(start, input, computer);
+  const auto parts = screens(p.output);
+  ASSERT_EQ(parts.size(), 13U);
+  EXPECT_EQ(over_line(parts[0]), "Over 2147483646.0  Wicket 0 || total score: 0\n");
+  EXPECT_EQ(over_line(parts[6]), "Over 2147483647.0  Wicket 0 || total score: 0\n");
+  EXPECT_EQ(over_line(parts[12]), "Over 2147483648.0  Wicket 0 || total score: 0\n");
+  EXPECT_EQ(p.output.find("You Lost"), std::string::npos);
+}
+
+TEST(DeliveryLoop, TheLargestOverLimitIsStillMet) {
+  std::string input;
+  std::vector<int> computer;
+  for (int ball = 0; ball < 6; ++ball) {
+    input += "0\nc\n";
+    computer.push_back(3);
+  }
+  InningsStart start = start_at(SkillLevel::Amateur, 2147483647, 40);
+  start.overs_done = 2147483646;
+  const Played p = play(start, input, computer);
+  EXPECT_EQ(p.output.substr(p.output.size() - kOverEnd.size() - kLoss.size()), kOverEnd + kLoss);
 }
 
 TEST(DeliveryLoop, ALongInningsNeverShowsATotalPastTheTarget) {

@@ -17,7 +17,7 @@ using testing_support::InProcessGame;
 
 int auto_score(int overs, std::time_t second, std::string* output = nullptr) {
   InProcessGame game("", {second});
-  myscore innings(teammanagement(), InningsStart{1, 2, overs, 1, -1});
+  myscore innings(teammanagement(), InningsStart{1, 2, overs, 1, -1, 0});
   game.run([&] { innings.autoScore(); });
   if (output != nullptr) {
     *output = game.output();

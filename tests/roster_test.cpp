@@ -3,10 +3,17 @@
 #include "roster/teammanagement.h"
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// An innings with no over limit has no bound on the balls a batsman faces.
+static_assert(std::is_same_v<decltype(PlayerEntry::balls), long long>);
+static_assert(
+    std::is_same_v<decltype(std::declval<const teammanagement&>().get_ball(1)), long long>);
 
 teammanagement set_up_roster() {
   teammanagement team;

@@ -2,12 +2,16 @@
 
 #include "roster/team_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "console/data_file.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -94,6 +98,100 @@ TEST(TeamFile, AnEntryWithoutANumberTakesTheLineAsItsName) {
   EXPECT_STREQ(team.get_name(3), " Three");
   EXPECT_STREQ(team.get_name(4), " Big");
   EXPECT_EQ(team.get_type_code(4), 0);
+}
+
+// A team file whose first line is longer than a 32-bit count can hold:
+// "1 " and `length` x's, a line feed, then "2 Second" and a line feed. Nothing is stored;
+// the x's are handed out a big block at a time so that reading it is quick.
+class HugeFirstLine : public std::streambuf {
+ public:
+  explicit HugeFirstLine(long long length) : block_(1 << 20, 'x'), x_left_(length) {}
+  bool all_read() const { return stage_ == kDone; }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) {
+      return traits_type::to_int_type(*gptr());
+    }
+    switch (stage_) {
+      case kStart:
+        hand_out(start_, sizeof start_ - 1, kXs);
+        break;
+      case kXs: {
+        const long long size = std::min<long long>(x_left_, static_cast<long long>(block_.size()));
+        x_left_ -= size;
+        hand_out(block_.data(), static_cast<std::size_t>(size), x_left_ > 0 ? kXs : kRest);
+        break;
+      }
+      case kRest:
+        hand_out(rest_, sizeof rest_ - 1, kDone);
+        break;
+      case kDone:
+        return traits_type::eof();
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  enum Stage { kStart, kXs, kRest, kDone };
+  void hand_out(char* text, std::size_t size, Stage next) {
+    setg(text, text, text + size);
+    stage_ = next;
+  }
+
+  std::vector<char> block_;
+  long long x_left_;
+  Stage stage_ = kStart;
+  char start_[3] = "1 ";
+  char rest_[11] = "\n2 Second\n";
+};
+
+TEST(TeamFile, ALineLongerThanAThirtyTwoBitCountIsCutAndSkipped) {
+  const long long length = (1LL << 31) + 5;
+  HugeFirstLine source(length);
+  std::istream file(&source);
+  teammanagement team;
+  read_team_file(file, team);
+  EXPECT_EQ(team.get_name(1), " " + std::string(27, 'x'));
+  EXPECT_EQ(team.get_type_code(1), 1);
+  EXPECT_STREQ(team.get_name(2), " Second");
+  EXPECT_EQ(team.get_type_code(2), 2);
+  EXPECT_STREQ(team.get_name(3), "");
+  EXPECT_TRUE(source.all_read());
+}
+
+// A read that fails part of the way through the file ends the reading
+// there, like the end of the file: no read is tried after it.
+std::vector<std::string> pieces;
+std::size_t pieces_given = 0;
+
+long long read_then_fail(int /*fd*/, char* buffer, std::size_t size) {
+  if (pieces_given == pieces.size()) {
+    ADD_FAILURE() << "read again after the failure";
+    return -1;
+  }
+  const std::string& piece = pieces[pieces_given++];
+  if (piece == "!") {
+    return -1;
+  }
+  return static_cast<long long>(piece.copy(buffer, size));
+}
+
+TEST(TeamFile, AFailedReadEndsTheFileWhereItFails) {
+  pieces = {"1 One\n2 Tw", "!"};
+  pieces_given = 0;
+  console::FileReadBuffer source(3, read_then_fail);
+  std::istream file(&source);
+  teammanagement team;
+  read_team_file(file, team);
+  EXPECT_TRUE(source.read_failed());
+  EXPECT_STREQ(team.get_name(1), " One");
+  EXPECT_STREQ(team.get_name(2), " Tw");
+  for (int n = 3; n <= 11; ++n) {
+    EXPECT_STREQ(team.get_name(n), "") << n;
+    EXPECT_EQ(team.get_type_code(n), 0) << n;
+  }
+  EXPECT_EQ(pieces_given, 2U);
 }
 
 TEST(TeamFile, LinesAfterTheEleventhAreIgnored) {

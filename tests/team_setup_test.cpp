@@ -8,6 +8,7 @@
 #include "roster/teammanagement.h"
 #include "tests/support/game_run.h"
 #include "tests/support/in_directory.h"
+#include "tests/support/special_files.h"
 
 namespace {
 using testing_support::InDirectory;
@@ -20,9 +21,7 @@ struct AfterSetup {
   int status;
 };
 
-AfterSetup set_up(int option, const std::string& input) {
-  WorkDir dir;
-  dir.copy_fixture_set("standard");
+AfterSetup set_up_in(const WorkDir& dir, int option, const std::string& input) {
   const InDirectory here(dir.path());
   InProcessGame game(input, {});
   AfterSetup result;
@@ -30,6 +29,12 @@ AfterSetup set_up(int option, const std::string& input) {
   result.status = game.run([&] { result.team.management(); }).status;
   result.output = game.output();
   return result;
+}
+
+AfterSetup set_up(int option, const std::string& input) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  return set_up_in(dir, option, input);
 }
 
 TEST(Management, AnUnknownOptionDoesNothing) {
@@ -91,5 +96,45 @@ TEST(Func3, OnlyTheMiddleOrderCanBeRenamed) {
   }
   EXPECT_EQ(count, 4U);
 }
+
+TEST(PrintTeam, NamesAreListedWithTheirControlBytesShownAsQuestionMarks) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  std::string team = "1 \x1b]52;c;aGk=\x07\n2 \x1b[6n\n3 Tab\there\r\n4 Del\x7f\n5 Ren\xc3\xa9\n";
+  for (int n = 6; n <= 11; ++n) {
+    team += "1 Player " + std::to_string(n) + "\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  std::string expected =
+      "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\nYour team India :\n"
+      "1.  ?]52;c;aGk=?\n2.  ?[6n\n3.  Tab?here\n4.  Del?\n5.  Ren\xc3\xa9\n";
+  for (int n = 6; n <= 11; ++n) {
+    expected += std::to_string(n) + ".  Player " + std::to_string(n) + "\n";
+  }
+  EXPECT_EQ(s.output, expected);
+  EXPECT_STREQ(s.team.get_name(1), " \x1b]52;c;aGk=\x07") << "the stored name is unchanged";
+}
+
+class SpecialTeamFile : public testing::TestWithParam<testing_support::SpecialFileCase> {};
+
+// Not a plain file, or a file whose reading fails: the team counts as one
+// whose file cannot be opened, and no listing follows.
+TEST_P(SpecialTeamFile, EndsTheGameLikeAMissingTeamFile) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  testing_support::make_special_file(dir, "Australia", GetParam().kind);
+  const AfterSetup s = set_up_in(dir, 1, "3\n");
+  EXPECT_EQ(s.output,
+            "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\n"
+            "Could not open team file\n");
+  EXPECT_EQ(s.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTeamFile,
+                         testing::ValuesIn(testing_support::special_file_cases()),
+                         [](const testing::TestParamInfo<testing_support::SpecialFileCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 }  // namespace

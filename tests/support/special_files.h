@@ -1,0 +1,32 @@
+#pragma once
+// Data files that are not plain files, or whose reading fails, made in a
+// test's folder under the name the game looks for.
+
+#include <string>
+#include <vector>
+
+#include "tests/support/game_run.h"
+
+namespace testing_support {
+
+enum class SpecialFile {
+  Folder,
+  FifoWithNoWriter,
+  LinkToDevZero,     // endless zeros
+  LinkToDevUrandom,  // endless random bytes
+  LinkToDevNull,     // a device that reads as empty
+  LinkToProcMem,     // a regular file whose first read fails (EIO)
+};
+
+struct SpecialFileCase {
+  const char* label;
+  SpecialFile kind;
+};
+
+/// Every kind, for tables of cases.
+std::vector<SpecialFileCase> special_file_cases();
+
+/// Makes `name` in the folder a file of that kind.
+void make_special_file(const WorkDir& dir, const std::string& name, SpecialFile kind);
+
+}  // namespace testing_support
