@@ -2,10 +2,9 @@
 
 #include "match/delivery_rules.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
+#include "match/game_random.h"
 #include "match/skill_level.h"
 
 namespace {
@@ -81,16 +80,16 @@ TEST(SemiProBand, BandEdgesAreInclusiveUpperBounds) {
 
 TEST(ComputerNumber, EachCallTakesExactlyOneDrawFromTheGenerator) {
   for (unsigned int seed : {1U, 77U, 123456U}) {
-    std::srand(seed);
-    const int first = std::rand();
-    const int second = std::rand();
-    std::srand(seed);
+    seed_game_random(seed);
+    const int first = game_random();
+    const int second = game_random();
+    seed_game_random(seed);
     EXPECT_EQ(amateur_random(), first % 7);
     EXPECT_EQ(semi_pro_random(), semi_pro_band(second % 100));
-    std::srand(seed);
+    seed_game_random(seed);
     EXPECT_EQ(comp_input(SkillLevel::Amateur), first % 7);
     EXPECT_EQ(comp_input(SkillLevel::SemiPro), semi_pro_band(second % 100));
-    std::srand(seed);
+    seed_game_random(seed);
     EXPECT_EQ(comp_input(SkillLevel::Pro), semi_pro_band(first % 100));
   }
 }

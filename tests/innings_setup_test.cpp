@@ -1,10 +1,10 @@
 // The opponent's simulated innings and the opening pair.
 
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "match/game_random.h"
 #include "match/myscore.h"
 #include "tests/support/game_run.h"
 
@@ -24,11 +24,11 @@ struct Simulated {
 
 Simulated simulate(unsigned int seed, long long balls, int last_wicket) {
   Simulated s;
-  std::srand(seed);
+  seed_game_random(seed);
   long long counted = 0;
   while (counted < balls && s.wickets < last_wicket) {
-    const int batsman = std::rand() % 7;
-    const int bowler = std::rand() % 7;
+    const int batsman = game_random() % 7;
+    const int bowler = game_random() % 7;
     if (batsman == bowler) {
       ++s.wickets;
       ++counted;

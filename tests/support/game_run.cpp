@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
+#include "match/game_random.h"
 #include "tests/support/program_ended.h"
 
 namespace testing_support {
@@ -90,7 +91,7 @@ std::time_t seconds_for(int level, int number) {
     return it->second;
   }
   for (std::time_t s = 1; s < 1000000; ++s) {
-    std::srand(static_cast<unsigned int>(s));
+    seed_game_random(static_cast<unsigned int>(s));
     if (comp_input(level) == number) {
       found[key] = s;
       return s;
