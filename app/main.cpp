@@ -1,3 +1,7 @@
 #include "app/cricket_game.h"
+#include "console/console_setup.h"
 
-int main() { return run_cricket(); }
+int main() {
+  console::prepare_console();
+  return run_cricket();
+}

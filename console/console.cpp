@@ -5,6 +5,8 @@
 #include <iostream>
 #include <limits>
 
+#include "console/console_setup.h"
+
 namespace console {
 namespace {
 
@@ -102,6 +104,9 @@ void read_name_line(char* dest, std::size_t capacity) {
 
 void clear_screen() {
   output->flush();
+  if (clear_through_console_api()) {
+    return;
+  }
   *output << kClearSequence;
   output->flush();
 }
