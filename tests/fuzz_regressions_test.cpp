@@ -30,7 +30,7 @@ class FuzzReplay : public testing::TestWithParam<std::string> {};
 
 TEST_P(FuzzReplay, EndsCleanly) {
   const auto previous = fs::current_path();
-  fuzzing::enter_scratch_folder(testing_support::fixtures_dir() / "standard");
+  fuzzing::enter_scratch_folder((testing_support::fixtures_dir() / "standard").string());
   const std::string bytes = testing_support::read_file(GetParam());
   const int status =
       fuzzing::play(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

@@ -1,7 +1,5 @@
 #include "tests/fuzz/fuzz_input.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "console/console.h"
 #include "match/game_clock.h"
 #include "tests/support/program_ended.h"
+#include "tests/support/temp_folder.h"
 
 namespace fuzzing {
 namespace fs = std::filesystem;
@@ -62,11 +61,7 @@ void enter_scratch_folder(const std::string& standard_fixtures) {
     contents << in.rdbuf();
     standard_contents[file.path().filename().string()] = contents.str();
   }
-  std::string pattern = (fs::temp_directory_path() / "cricket-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::abort();
-  }
-  fs::current_path(pattern);
+  fs::current_path(testing_support::make_temp_folder("cricket-fuzz-"));
 }
 
 int play(const std::uint8_t* data, std::size_t size) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/clock_script.h"
+
 namespace testing_support {
 
 /// What a run of the game gave: everything it wrote and its exit status.
@@ -36,14 +38,6 @@ class WorkDir {
  private:
   std::filesystem::path path_;
 };
-
-/// The seconds the clock will give, one per call; the last repeats.
-/// A token "L:n" stands for the first second (from 1 up) after which the
-/// computer plays n at skill level L.
-std::vector<std::time_t> parse_clock_script(const std::string& script);
-
-/// The first second whose seeding makes the computer play `number` at `level`.
-std::time_t seconds_for(int level, int number);
 
 /// Puts the game on string streams, the scripted clock and a program end
 /// that comes back to the test; everything is restored when it goes.
