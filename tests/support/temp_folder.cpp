@@ -21,7 +21,7 @@ std::filesystem::path make_temp_folder(const std::string& prefix) {
     for (int i = 0; i < 12; ++i) {
       name += kDigits[tails() % (sizeof kDigits - 1)];
     }
-    const fs::path folder = parent / name;
+    fs::path folder = parent / name;
     if (fs::create_directory(folder)) {
       return folder;
     }
