@@ -21,6 +21,7 @@
 #include "console/console.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
+#include "match/game_random.h"
 #include "match/myscore.h"
 #include "match/skill_level.h"
 
@@ -42,7 +43,7 @@ std::time_t scripted_seconds() {
 
 std::time_t first_second_drawing(int number) {
   for (std::time_t s = 1;; ++s) {
-    std::srand(static_cast<unsigned int>(s));
+    seed_game_random(static_cast<unsigned int>(s));
     if (amateur_random() == number) {
       return s;
     }

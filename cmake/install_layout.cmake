@@ -23,3 +23,8 @@ file(RELATIVE_PATH CRICKET_DATA_FROM_PROGRAM "${cricket_full_programdir}"
   "${cricket_full_gamedatadir}")
 message(STATUS "cricket installs to ${CRICKET_INSTALL_PROGRAMDIR}, its data to "
   "${CRICKET_INSTALL_GAMEDATADIR} (${CRICKET_DATA_FROM_PROGRAM} from the program)")
+
+# The Windows download keeps the data files beside cricket.exe.
+if(WIN32)
+  set(CRICKET_DATA_FROM_PROGRAM .)
+endif()

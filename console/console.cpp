@@ -8,6 +8,8 @@
 
 #include "console/standard_streams.h"
 
+#include "console/console_setup.h"
+
 namespace console {
 namespace {
 
@@ -141,6 +143,9 @@ void read_name_line(char* dest, std::size_t capacity) {
 
 void clear_screen() {
   flush();
+  if (clear_through_console_api()) {
+    return;
+  }
   *output << kClearSequence;
   flush();
 }

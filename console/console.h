@@ -58,7 +58,8 @@ void read_word(char* dest, std::size_t capacity);
 void read_name_line(char* dest, std::size_t capacity);
 
 /// Flushes what has been written, then wipes the terminal and homes the
-/// cursor with the terminal's own escape sequence.
+/// cursor with the terminal's own escape sequence (or, on a console that
+/// cannot read it, with the console's own calls).
 void clear_screen();
 
 /// Flushes and ends the game with the given exit status (with 1 if that

@@ -1,12 +1,11 @@
 #include "match/delivery_rules.h"
 
-#include <cstdlib>
-
+#include "match/game_random.h"
 #include "match/skill_level.h"
 
 int absolute(int a, int b) { return a > b ? a - b : b - a; }
 
-int amateur_random() { return std::rand() % 7; }
+int amateur_random() { return game_random() % 7; }
 
 int semi_pro_band(int remainder) {
   // Upper bounds (inclusive) of the bands for 0, 1, ... 6, in ascending order.
@@ -18,7 +17,7 @@ int semi_pro_band(int remainder) {
   return number;
 }
 
-int semi_pro_random() { return semi_pro_band(std::rand() % 100); }
+int semi_pro_random() { return semi_pro_band(game_random() % 100); }
 
 int comp_input(int level) {
   return level == SkillLevel::Amateur ? amateur_random() : semi_pro_random();

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of a single ball: the computer's number at each skill level, what
 // a pair of numbers means, which kind of wicket falls and what a shot is
-// worth. Every draw is one call of rand(); the callers seed the generator.
+// worth. Every draw is one call of game_random(); the callers seed it.
 
 /// What a ball turned out to be.
 namespace DeliveryResult {

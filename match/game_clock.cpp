@@ -1,6 +1,6 @@
 #include "match/game_clock.h"
 
-#include <cstdlib>
+#include "match/game_random.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ SecondsSource seconds_source = real_seconds;
 
 std::time_t game_seconds() { return seconds_source(); }
 
-void seed_from_clock() { std::srand(static_cast<unsigned int>(game_seconds())); }
+void seed_from_clock() { seed_game_random(static_cast<unsigned int>(game_seconds())); }
 
 void set_seconds_source(SecondsSource source) {
   seconds_source = source != nullptr ? source : real_seconds;

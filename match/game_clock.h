@@ -8,7 +8,7 @@
 /// The current time in whole seconds.
 std::time_t game_seconds();
 
-/// Seeds rand() with game_seconds().
+/// Seeds the game's generator with game_seconds().
 void seed_from_clock();
 
 /// Tests only: where game_seconds() gets its answer; nullptr is the real clock.

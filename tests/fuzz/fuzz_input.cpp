@@ -1,7 +1,5 @@
 #include "tests/fuzz/fuzz_input.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -15,8 +13,9 @@
 #include "app/cricket_game.h"
 #include "console/console.h"
 #include "match/game_clock.h"
+#include "tests/support/clock_script.h"
 #include "tests/support/program_ended.h"
-#include "tests/support/seconds_for.h"
+#include "tests/support/temp_folder.h"
 
 namespace fuzzing {
 namespace fs = std::filesystem;
@@ -159,11 +158,7 @@ void use_current_folder(const std::string& standard_fixtures) {
 }
 
 void enter_scratch_folder(const std::string& standard_fixtures) {
-  std::string pattern = (fs::temp_directory_path() / "cricket-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::abort();
-  }
-  fs::current_path(pattern);
+  fs::current_path(testing_support::make_temp_folder("cricket-fuzz-"));
   use_current_folder(standard_fixtures);
 }
 

@@ -1,46 +1,26 @@
 #include "tests/support/game_run.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "app/cricket_game.h"
 #include "console/console.h"
-#include "match/game_clock.h"
+#include "tests/support/clock_script.h"
 #include "tests/support/in_directory.h"
+#include "tests/support/process.h"
 #include "tests/support/program_ended.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::time_t> clock_script;
-std::size_t clock_next = 0;
-int clock_read_count = 0;
 std::string standard_error;
 
 void keep_error_line(const std::string& line) { standard_error += line; }
-
-std::time_t scripted_seconds() {
-  ++clock_read_count;
-  if (clock_script.empty()) {
-    return 1;
-  }
-  const std::size_t at = clock_next < clock_script.size() ? clock_next : clock_script.size() - 1;
-  ++clock_next;
-  return clock_script[at];
-}
 
 }  // namespace
 
@@ -54,13 +34,7 @@ std::string read_file(const fs::path& path) {
   return contents.str();
 }
 
-WorkDir::WorkDir() {
-  std::string pattern = (fs::temp_directory_path() / "cricket-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("mkdtemp failed");
-  }
-  path_ = pattern;
-}
+WorkDir::WorkDir() : path_(make_temp_folder("cricket-test-")) {}
 
 WorkDir::~WorkDir() {
   std::error_code ignored;
@@ -85,50 +59,27 @@ void WorkDir::write_file(const std::string& name, const std::string& contents) {
 
 void WorkDir::remove_file(const std::string& name) { fs::remove(path_ / name); }
 
-std::vector<std::time_t> parse_clock_script(const std::string& script) {
-  std::vector<std::time_t> seconds;
-  std::istringstream tokens(script);
-  std::string token;
-  while (tokens >> token) {
-    if (token[0] == '#') {
-      std::getline(tokens, token);  // a comment runs to the end of its line
-      continue;
-    }
-    const auto colon = token.find(':');
-    if (colon == std::string::npos) {
-      seconds.push_back(std::stoll(token));
-    } else {
-      seconds.push_back(
-          seconds_for(std::stoi(token.substr(0, colon)), std::stoi(token.substr(colon + 1))));
-    }
-  }
-  return seconds;
-}
-
 InProcessGame::InProcessGame(const std::string& input, std::vector<std::time_t> clock)
     : keys_(input, screen_), input_(&keys_), output_(&screen_) {
-  clock_script = std::move(clock);
-  clock_next = 0;
-  clock_read_count = 0;
+  use_scripted_clock(std::move(clock));
   standard_error.clear();
   console::use_streams(input_, output_);
   console::set_program_end(end_by_throwing);
   console::set_error_report(keep_error_line);
-  set_seconds_source(scripted_seconds);
 }
 
 InProcessGame::~InProcessGame() {
   console::use_standard_streams();
   console::set_program_end(nullptr);
   console::set_error_report(nullptr);
-  set_seconds_source(nullptr);
+  use_real_clock();
 }
 
 std::string InProcessGame::output() const { return screen_.shown() + screen_.unflushed(); }
 
 std::string InProcessGame::errors() const { return standard_error; }
 
-int InProcessGame::clock_reads() const { return clock_read_count; }
+int InProcessGame::clock_reads() const { return scripted_clock_reads(); }
 
 int InProcessGame::run_guarded(void (*call)(void*), void* context) {
   try {
@@ -157,51 +108,17 @@ RunResult run_executable(const WorkDir& dir, const std::string& input) {
     std::ofstream file(input_file, std::ios::binary);
     file << input;
   }
-  int out_pipe[2];
-  if (pipe(out_pipe) != 0) {
-    ADD_FAILURE() << "pipe failed";
-    return {};
+  const ChildResult child = run_child(CRICKET_EXECUTABLE, dir.path(), input_file, 20);
+  if (!child.failure.empty()) {
+    ADD_FAILURE() << child.failure;
   }
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in_fd = open(input_file.c_str(), O_RDONLY);
-    if (in_fd < 0 || chdir(dir.path().c_str()) != 0) {
-      _exit(127);
-    }
-    dup2(in_fd, STDIN_FILENO);
-    dup2(out_pipe[1], STDOUT_FILENO);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    execl(CRICKET_EXECUTABLE, "cricket", static_cast<char*>(nullptr));
-    _exit(127);
+  if (child.timed_out) {
+    ADD_FAILURE() << "cricket did not end within 20 seconds";
   }
-  close(out_pipe[1]);
-  RunResult result;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  char buffer[65536];
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      kill(child, SIGKILL);
-      ADD_FAILURE() << "cricket did not end within 20 seconds";
-      break;
-    }
-    pollfd watch{out_pipe[0], POLLIN, 0};
-    if (poll(&watch, 1, static_cast<int>(left.count())) <= 0) {
-      continue;
-    }
-    const ssize_t got = read(out_pipe[0], buffer, sizeof buffer);
-    if (got <= 0) {
-      break;
-    }
-    result.output.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(out_pipe[0]);
-  int wait_status = 0;
-  waitpid(child, &wait_status, 0);
-  result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
   fs::remove(input_file);
+  RunResult result;
+  result.output = child.output;
+  result.status = child.status;
   return result;
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/clock_script.h"
 #include "tests/support/screen_and_keys.h"
-#include "tests/support/seconds_for.h"
 
 namespace testing_support {
 
@@ -41,11 +41,6 @@ class WorkDir {
  private:
   std::filesystem::path path_;
 };
-
-/// The seconds the clock will give, one per call; the last repeats.
-/// A token "L:n" stands for the first second (from 1 up) after which the
-/// computer plays n at skill level L.
-std::vector<std::time_t> parse_clock_script(const std::string& script);
 
 /// Puts the game on a test screen and keys (every read must find all output
 /// flushed), the scripted clock, a program end that comes back to the test

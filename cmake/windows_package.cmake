@@ -1,0 +1,16 @@
+# The Windows download: one zip holding cricket.exe with the data files
+# beside it (the game reads them from the folder it is started in), the
+# README and the licence. Made with `cpack -G ZIP` in the Windows build.
+install(TARGETS cricket RUNTIME DESTINATION .)
+install(DIRECTORY data/ DESTINATION .)
+install(FILES README.md DESTINATION .)
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  install(FILES LICENSE DESTINATION .)
+endif()
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME cricket)
+set(CPACK_PACKAGE_FILE_NAME cricket-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,78 @@
+#include "tests/support/clock_script.h"
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "match/delivery_rules.h"
+#include "match/game_clock.h"
+#include "match/game_random.h"
+
+namespace testing_support {
+namespace {
+
+std::vector<std::time_t> clock_script;
+std::size_t clock_next = 0;
+int clock_read_count = 0;
+
+std::time_t scripted_seconds() {
+  ++clock_read_count;
+  if (clock_script.empty()) {
+    return 1;
+  }
+  const std::size_t at = clock_next < clock_script.size() ? clock_next : clock_script.size() - 1;
+  ++clock_next;
+  return clock_script[at];
+}
+
+}  // namespace
+
+std::time_t seconds_for(int level, int number) {
+  static std::map<std::pair<int, int>, std::time_t> found;
+  const auto key = std::make_pair(level, number);
+  if (auto it = found.find(key); it != found.end()) {
+    return it->second;
+  }
+  for (std::time_t s = 1; s < 1000000; ++s) {
+    seed_game_random(static_cast<unsigned int>(s));
+    if (comp_input(level) == number) {
+      found[key] = s;
+      return s;
+    }
+  }
+  throw std::runtime_error("no second draws that number");
+}
+
+std::vector<std::time_t> parse_clock_script(const std::string& script) {
+  std::vector<std::time_t> seconds;
+  std::istringstream tokens(script);
+  std::string token;
+  while (tokens >> token) {
+    if (token[0] == '#') {
+      std::getline(tokens, token);  // a comment runs to the end of its line
+      continue;
+    }
+    const auto colon = token.find(':');
+    if (colon == std::string::npos) {
+      seconds.push_back(std::stoll(token));
+    } else {
+      seconds.push_back(
+          seconds_for(std::stoi(token.substr(0, colon)), std::stoi(token.substr(colon + 1))));
+    }
+  }
+  return seconds;
+}
+
+void use_scripted_clock(std::vector<std::time_t> seconds) {
+  clock_script = std::move(seconds);
+  clock_next = 0;
+  clock_read_count = 0;
+  set_seconds_source(scripted_seconds);
+}
+
+void use_real_clock() { set_seconds_source(nullptr); }
+
+int scripted_clock_reads() { return clock_read_count; }
+
+}  // namespace testing_support
