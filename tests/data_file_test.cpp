@@ -48,6 +48,9 @@ TEST(DataFile, AnEmptyFileOpensAndEndsAtOnce) {
 }
 
 TEST(DataFile, ALinkToAPlainFileIsFollowed) {
+  if (!testing_support::symbolic_links_can_be_made()) {
+    GTEST_SKIP() << "this system does not let a test make symbolic links";
+  }
   WorkDir dir;
   dir.write_file("real", "2 Linked\n");
   std::filesystem::create_symlink(dir.path() / "real", dir.path() / "India");
@@ -57,6 +60,9 @@ TEST(DataFile, ALinkToAPlainFileIsFollowed) {
 }
 
 TEST(DataFile, AMissingFileOrABrokenLinkDoesNotOpen) {
+  if (!testing_support::symbolic_links_can_be_made()) {
+    GTEST_SKIP() << "this system does not let a test make symbolic links";
+  }
   WorkDir dir;
   std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "broken");
   for (const char* name : {"missing", "broken"}) {

@@ -10,6 +10,7 @@
 
 #include "console/executable_path.h"
 #include "tests/support/game_run.h"
+#include "tests/support/special_files.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -73,13 +74,16 @@ TEST(DataFilePath, TakesTheInstalledFileWhenTheWorkingDirectoryHasNone) {
   FakeInstall install;
   WorkDir here;
   InDirectory in(here.path());
-  EXPECT_EQ(console::data_file_path_in("India", install.data_dir),
-            (install.root.path() / "usr/share/games/cricket/India").string());
+  EXPECT_EQ(fs::path(console::data_file_path_in("India", install.data_dir)),
+            install.root.path() / "usr/share/games/cricket/India");
 }
 
 TEST(DataFilePath, PrefersAnyEntryOfThatNameInTheWorkingDirectory) {
   FakeInstall install;
   WorkDir here;
+  if (!testing_support::symbolic_links_can_be_made()) {
+    GTEST_SKIP() << "this system does not let a test make symbolic links";
+  }
   InDirectory in(here.path());
   here.write_file("a file", "1 My Own Player\n");
   fs::create_directory(here.path() / "a folder");
@@ -110,7 +114,7 @@ TEST(DataFilePath, FindsNothingInstalledBesideAProgramInTheBuildTree) {
 TEST(ExecutablePath, IsThisTestProgram) {
   const fs::path program = console::executable_path();
   EXPECT_TRUE(program.is_absolute()) << program;
-  EXPECT_EQ(program.filename(), "cricket_tests");
+  EXPECT_EQ(program.stem(), "cricket_tests");  // with ".exe" on Windows
   EXPECT_TRUE(fs::is_regular_file(program)) << program;
 }
 

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/cricket_game.h"
+#include "console/console.h"
 #include "console/console_setup.h"
 #include "tests/support/clock_script.h"
 
@@ -35,5 +36,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   console::prepare_console();
-  return run_cricket();
+  console::end_program(run_cricket());  // flushes and checks the last output, as cricket does
 }

@@ -26,6 +26,10 @@ struct SpecialFileCase {
 /// Every kind, for tables of cases.
 std::vector<SpecialFileCase> special_file_cases();
 
+/// Whether this system lets a test make symbolic links (Windows asks for
+/// rights that a test seldom has).
+bool symbolic_links_can_be_made();
+
 /// Makes `name` in the folder a file of that kind.
 void make_special_file(const WorkDir& dir, const std::string& name, SpecialFile kind);
 

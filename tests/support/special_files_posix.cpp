@@ -17,6 +17,8 @@ std::vector<SpecialFileCase> special_file_cases() {
           {"link_to_proc_self_mem", SpecialFile::LinkToProcMem}};
 }
 
+bool symbolic_links_can_be_made() { return true; }
+
 void make_special_file(const WorkDir& dir, const std::string& name, SpecialFile kind) {
   const std::filesystem::path path = dir.path() / name;
   std::filesystem::remove(path);
