@@ -54,6 +54,21 @@ TEST(Func1, LoadsTheChosenTeamFile) {
   EXPECT_EQ(s.team.get_Total(), 0);
 }
 
+// A Ctrl-Z byte is an ordinary character of a name, on every system: the
+// players after it are read as usual.
+TEST(Func1, ACtrlZInANameIsJustAByteOfIt) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  dir.write_file("India", "1 Arjun\x1aMalhotra\r\n2 Second\r\n3 Third\n");
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  EXPECT_EQ(s.status, 0);
+  EXPECT_STREQ(s.team.get_name(1), " Arjun\x1aMalhotra");
+  EXPECT_STREQ(s.team.get_name(2), " Second");
+  EXPECT_STREQ(s.team.get_name(3), " Third");
+  EXPECT_NE(s.output.find("1.  Arjun?Malhotra\n2.  Second\n3.  Third\n"), std::string::npos)
+      << s.output;
+}
+
 TEST(Func2, StoresTypedPlayersWithAcceptedTypeCodes) {
   std::string input = "Owls\nx\n";
   for (int n = 1; n <= 11; ++n) {
