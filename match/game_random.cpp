@@ -4,11 +4,11 @@
 
 namespace {
 
-// The sequence is r(0), r(1), ...: 31 words from the seed by a
-// multiplicative step, three copies of the first ones, then
-// r(i) = r(i-31) + r(i-3) (modulo 2^32) for every later word. Only the last
-// kWords words are ever needed, so they live in a fixed ring: the memory
-// stays the same however long a game runs.
+// How the computer's numbers are made: the seconds on the clock grow into
+// 31 words by a multiplicative step, the first three are copied after them,
+// and from then on each new word is the sum (modulo 2^32) of the words 31
+// and 3 places back. Only the last kWords words are ever needed, so they
+// live in a fixed ring: the memory stays the same however long a game runs.
 constexpr int kSeedWords = 31;
 constexpr int kFarLag = 31;
 constexpr int kNearLag = 3;

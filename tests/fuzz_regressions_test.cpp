@@ -26,6 +26,15 @@ const fs::path kTranscripts = CRICKET_TRANSCRIPTS;
 
 bool is_hidden(const fs::path& file) { return file.filename().string()[0] == '.'; }
 
+// The visible plain files of a folder, appended to `files`.
+void add_files_of(const fs::path& folder, std::vector<std::string>& files) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && !is_hidden(entry.path())) {
+      files.push_back(entry.path().string());
+    }
+  }
+}
+
 // The inputs the fuzzer is seeded with, as CI gives them to it.
 std::vector<std::string> seed_files() {
   std::vector<std::string> files;
@@ -34,22 +43,14 @@ std::vector<std::string> seed_files() {
       files.push_back(entry.path().string());
     }
   }
-  for (const auto& entry : fs::directory_iterator(kFuzz / "corpus")) {
-    if (entry.is_regular_file() && !is_hidden(entry.path())) {
-      files.push_back(entry.path().string());
-    }
-  }
+  add_files_of(kFuzz / "corpus", files);
   std::sort(files.begin(), files.end());
   return files;
 }
 
 std::vector<std::string> regression_files() {
   std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(kFuzz / "regressions")) {
-    if (entry.is_regular_file() && !is_hidden(entry.path())) {
-      files.push_back(entry.path().string());
-    }
-  }
+  add_files_of(kFuzz / "regressions", files);
   std::sort(files.begin(), files.end());
   return files;
 }
