@@ -131,6 +131,58 @@ TEST(PrintTeam, NamesAreListedWithTheirControlBytesShownAsQuestionMarks) {
   EXPECT_STREQ(s.team.get_name(1), " \x1b]52;c;aGk=\x07") << "the stored name is unchanged";
 }
 
+// C1 controls, raw and in UTF-8, in the names of a team file; a name cut at
+// its 28th byte inside a character; names in UTF-8 that show as they are.
+TEST(PrintTeam, C1ControlsInNamesAreShownAsQuestionMarks) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  const std::string cut_inside = " 123456789012345678901234\xE2\x80\x94 dash";  // 25 + 3
+  std::string team =
+      "1 Vik\xC2\x9B"
+      "2J\xC2\x9B"
+      "1;1HHACKED\n"
+      "2 Vikram\xC2\x9B"
+      "1;3r\n"
+      "3 Raw\x9B"
+      "2J\n"
+      "4 Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\n"
+      "5" +
+      cut_inside + "\n";
+  for (int n = 6; n <= 11; ++n) {
+    team += "1 Player " + std::to_string(n) + "\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  std::string expected =
+      "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\nYour team India :\n"
+      "1.  Vik?2J?1;1HHACKED\n2.  Vikram?1;3r\n3.  Raw?2J\n"
+      "4.  Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\n5.  123456789012345678901234\xE2\x80\x94\n";
+  for (int n = 6; n <= 11; ++n) {
+    expected += std::to_string(n) + ".  Player " + std::to_string(n) + "\n";
+  }
+  EXPECT_EQ(s.output, expected);
+  EXPECT_STREQ(s.team.get_name(2),
+               " Vikram\xC2\x9B"
+               "1;3r")
+      << "the stored name is unchanged";
+}
+
+TEST(PrintTeam, ANameCutInsideACharacterShowsItAsOneQuestionMark) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  // The blank and 26 digits, then a three-byte dash: the cut keeps the
+  // dash's first byte only.
+  std::string team = "1 12345678901234567890123456\xE2\x80\x94 and more\n";
+  for (int n = 2; n <= 11; ++n) {
+    team += "1 Player " + std::to_string(n) + "\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  EXPECT_STREQ(s.team.get_name(1), " 12345678901234567890123456\xE2");
+  EXPECT_NE(s.output.find("\n1.  12345678901234567890123456?\n2.  Player 2\n"), std::string::npos)
+      << s.output;
+}
+
 class SpecialTeamFile : public testing::TestWithParam<testing_support::SpecialFileCase> {};
 
 // Not a plain file, or a file whose reading fails: the team counts as one
