@@ -32,7 +32,10 @@ std::filesystem::path installed_data_dir(const std::filesystem::path& executable
   if (executable.empty()) {
     return {};
   }
-  return (executable.parent_path() / data_from_program).lexically_normal();
+  const std::filesystem::path dir =
+      (executable.parent_path() / data_from_program).lexically_normal();
+  // "games/." comes out as "games/": the folder is named without the slash.
+  return dir.has_filename() ? dir : dir.parent_path();
 }
 
 DataFileLocation locate_data_file_in(const char* name, const std::filesystem::path& installed_dir) {

@@ -118,7 +118,7 @@ TEST(IsStandardOutput, OnlyForTheFileThatDescriptorOneWritesTo) {
   ASSERT_GE(also_out, 0);
   const int saved = dup(1);
   ASSERT_GE(saved, 0);
-  ASSERT_EQ(dup2(also_out, 1), 1);
+  ASSERT_NE(dup2(also_out, 1), -1);
   const bool out_is = data_file_platform::is_standard_output(out);
   const bool other_is = data_file_platform::is_standard_output(other);
   dup2(saved, 1);

@@ -298,7 +298,7 @@ TEST(DataFile, TheGamesOwnStandardOutputIsRefused) {
   {
     std::FILE* page = std::fopen((dir.path() / "inst1.txt").string().c_str(), "ab");
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(dup2(fileno(page), 1), 1);
+    ASSERT_NE(dup2(fileno(page), 1), -1);  // 1 on POSIX, 0 on Windows
     std::fclose(page);
   }
   const OpenedHere same = open_here(dir, "inst1.txt");

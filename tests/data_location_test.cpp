@@ -60,6 +60,7 @@ TEST(InstalledDataDir, IsTheDataPathTakenFromTheProgramsFolder) {
       {"/home/ann/unpacked/usr/games/cricket", "../share/games/cricket",
        "/home/ann/unpacked/usr/share/games/cricket"},
       {"/srv/cricket", "data", "/srv/data"},
+      {"/opt/cricket/cricket", ".", "/opt/cricket"},  // the data beside the program
   };
   for (const Case& c : cases) {
     EXPECT_EQ(console::installed_data_dir(c.program, c.data_from_program), fs::path(c.expected))
