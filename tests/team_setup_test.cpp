@@ -19,6 +19,7 @@ struct AfterSetup {
   teammanagement team;
   std::string output;
   int status;
+  std::string errors;  // what went to standard error
 };
 
 AfterSetup set_up_in(const WorkDir& dir, int option, const std::string& input) {
@@ -28,6 +29,7 @@ AfterSetup set_up_in(const WorkDir& dir, int option, const std::string& input) {
   result.team.team_option = option;
   result.status = game.run([&] { result.team.management(); }).status;
   result.output = game.output();
+  result.errors = game.errors();
   return result;
 }
 
@@ -183,6 +185,39 @@ TEST(PrintTeam, ANameCutInsideACharacterShowsItAsOneQuestionMark) {
       << s.output;
 }
 
+// Saved by an editor that starts UTF-8 files with a byte-order mark.
+TEST(Func1, AByteOrderMarkBeforeTheFirstEntryIsSkipped) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  std::string team =
+      "\xEF\xBB\xBF"
+      "1 Arjun Malhotra\r\n";
+  for (int n = 2; n <= 11; ++n) {
+    team += "2 Player " + std::to_string(n) + "\r\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  EXPECT_EQ(s.team.get_type_code(1), 1);
+  EXPECT_STREQ(s.team.get_name(1), " Arjun Malhotra");
+  EXPECT_STREQ(s.team.get_name(2), " Player 2");
+  EXPECT_EQ(s.errors, "");
+}
+
+TEST(Func1, AUtf16TeamFileIsRefusedWithItsReason) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  dir.write_file("India", std::string("\xFF\xFE"
+                                      "1\0 \0A\0\n\0",
+                                      10));
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  EXPECT_EQ(s.output,
+            "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\n"
+            "Could not open team file\n");
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.errors,
+            "cricket: cannot open India (looked in .): saved as UTF-16; save it as UTF-8\n");
+}
+
 class SpecialTeamFile : public testing::TestWithParam<testing_support::SpecialFileCase> {};
 
 // Not a plain file, or a file whose reading fails: the team counts as one
@@ -196,6 +231,9 @@ TEST_P(SpecialTeamFile, EndsTheGameLikeAMissingTeamFile) {
             "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\n"
             "Could not open team file\n");
   EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.errors, GetParam().kind == testing_support::SpecialFile::LinkToProcMem
+                          ? "cricket: cannot read Australia (looked in .): Input/output error\n"
+                          : "cricket: cannot open Australia (looked in .): not a plain file\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTeamFile,
