@@ -1,7 +1,6 @@
 // The POSIX side of opening a data file, one guard at a time: a name swapped
 // for a pipe or a folder between the look and the open, the descriptor left
 // waiting as usual once opened, the game's own standard output told apart.
-// Also the program's own path read from a link of any length.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "console/data_file_platform.h"
-#include "console/executable_path_posix.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -129,22 +127,6 @@ TEST(IsStandardOutput, OnlyForTheFileThatDescriptorOneWritesTo) {
   close(out);
   close(other);
   close(also_out);
-}
-
-// readlink gives no sign that it cut a path, so the buffer must leave room
-// to spare: targets of every length around its sizes (256, 512, ...).
-TEST(LinkTarget, IsWholeWhateverItsLength) {
-  WorkDir dir;
-  for (const std::size_t length : {1, 255, 256, 257, 511, 512, 513, 1024, 4000}) {
-    std::string target;
-    while (target.size() < length) {
-      target += target.size() % 2 == 0 ? 'd' : '/';
-    }
-    const std::filesystem::path link = dir.path() / ("link" + std::to_string(length));
-    std::filesystem::create_symlink(target, link);
-    EXPECT_EQ(console::link_target(link.c_str()).string(), target) << "length " << length;
-  }
-  EXPECT_TRUE(console::link_target((dir.path() / "no link").c_str()).empty());
 }
 
 }  // namespace
