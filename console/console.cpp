@@ -51,11 +51,11 @@ int keep_until(int c, char* dest, std::size_t capacity, bool (*stops)(int)) {
 // The game cannot go on: says why on standard error and ends with status 1,
 // straight through the program end, so that no flush can come back here.
 [[noreturn]] void give_up(const char* what, const std::ios& stream) {
-  std::string line = std::string("cricket: cannot ") + what;
+  std::string problem = std::string("cannot ") + what;
   if (const int error = standard_streams::kept_error(stream); error != 0) {
-    line += ": " + std::generic_category().message(error);
+    problem += ": " + std::generic_category().message(error);
   }
-  error_report(line + '\n');
+  report_problem(problem);
   program_end(1);
   std::abort();  // a program end that returns is a broken test hook
 }
@@ -155,6 +155,8 @@ void end_program(int status) {
   program_end(status);
   std::abort();  // a program end that returns is a broken test hook
 }
+
+void report_problem(const std::string& what) { error_report("cricket: " + what + '\n'); }
 
 void use_streams(std::istream& in, std::ostream& out) {
   input = &in;

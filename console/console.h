@@ -66,6 +66,10 @@ void clear_screen();
 /// flush fails).
 [[noreturn]] void end_program(int status);
 
+/// Writes "cricket: " and `what` as one line to standard error: why the game
+/// cannot go on, for whoever has to mend it.
+void report_problem(const std::string& what);
+
 // ---- Edges that tests replace --------------------------------------------
 
 /// Makes the game talk to these streams instead of standard input/output.

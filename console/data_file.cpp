@@ -1,39 +1,130 @@
 #include "console/data_file.h"
 
+#include <cerrno>
+#include <system_error>
+
+#include "console/console.h"
 #include "console/data_file_platform.h"
-#include "console/data_location.h"
+#include "console/descriptor_io.h"
 
 namespace console {
+namespace {
 
-FileReadBuffer::FileReadBuffer(int fd, ReadSome read)
-    : fd_(fd), read_(read), done_(fd < 0), failed_(false), block_{} {}
+constexpr const char kUtf8Mark[] = "\xEF\xBB\xBF";
+constexpr const char kUtf16LittleEndianMark[] = "\xFF\xFE";
+constexpr const char kUtf16BigEndianMark[] = "\xFE\xFF";
 
-FileReadBuffer::int_type FileReadBuffer::underflow() {
-  if (gptr() < egptr()) {
-    return traits_type::to_int_type(*gptr());
-  }
-  if (done_) {
-    return traits_type::eof();
-  }
-  const long long got = read_(fd_, block_, sizeof block_);
-  if (got <= 0) {
-    done_ = true;
-    failed_ = got < 0;
-    return traits_type::eof();
-  }
-  setg(block_, block_, block_ + got);
-  return traits_type::to_int_type(*gptr());
+bool starts_with(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
+
+long long read_retrying(int fd, char* buffer, std::size_t size) {
+  return descriptor_io::read_some(fd, buffer, size);
 }
 
-DataFile::DataFile(const char* name)
-    : fd_(data_file_platform::open_regular(data_file_path(name).c_str())),
-      buffer_(fd_, data_file_platform::read_some),
-      stream_(&buffer_) {}
-
-DataFile::~DataFile() {
-  if (fd_ >= 0) {
-    data_file_platform::close_file(fd_);
+// "." or ". and /usr/share/games/cricket".
+std::string listed(const std::vector<std::string>& folders) {
+  std::string list;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (i > 0) {
+      list += i + 1 == folders.size() ? " and " : ", ";
+    }
+    list += folders[i];
   }
+  return list;
+}
+
+std::string reason(Refusal refusal, int error) {
+  switch (refusal) {
+    case Refusal::None:
+      return {};
+    case Refusal::NotPlain:
+      return "not a plain file";
+    case Refusal::StandardOutput:
+      return "it is the game's own standard output";
+    case Refusal::TooLarge:
+      return "larger than 1 MiB";
+    case Refusal::Utf16:
+      return "saved as UTF-16; save it as UTF-8";
+    case Refusal::CannotOpen:
+    case Refusal::ReadFailed:
+      break;
+  }
+  return std::generic_category().message(error);
+}
+
+}  // namespace
+
+FileText read_up_to(int fd, std::size_t limit, ReadSome read) {
+  FileText file;
+  char block[16384];
+  while (file.text.size() <= limit) {
+    const std::size_t room = limit + 1 - file.text.size();
+    const long long got = read(fd, block, room < sizeof block ? room : sizeof block);
+    if (got < 0) {
+      file.error = errno != 0 ? errno : EIO;
+      break;
+    }
+    if (got == 0) {
+      break;
+    }
+    file.text.append(block, static_cast<std::size_t>(got));
+  }
+  return file;
+}
+
+DataFile::DataFile(const char* name) : name_(name), location_(locate_data_file(name)) {
+  const char* path = location_.path.c_str();
+  int fd = data_file_platform::check_regular(path);
+  if (fd == 0) {
+    fd = data_file_platform::open_regular(path);
+  }
+  if (fd == data_file_platform::kNotPlain) {
+    refusal_ = Refusal::NotPlain;
+  } else if (fd < 0) {
+    refusal_ = Refusal::CannotOpen;
+    error_ = errno;
+  } else {
+    read_whole(fd);
+    data_file_platform::close_file(fd);
+  }
+  stream_.str(text_);
+}
+
+void DataFile::read_whole(int fd) {
+  if (data_file_platform::is_standard_output(fd)) {
+    refusal_ = Refusal::StandardOutput;
+    return;
+  }
+  FileText file = read_up_to(fd, kDataFileLimit, read_retrying);
+  if (file.text.size() > kDataFileLimit) {
+    refusal_ = Refusal::TooLarge;
+  } else if (starts_with(file.text, kUtf16LittleEndianMark) ||
+             starts_with(file.text, kUtf16BigEndianMark)) {
+    refusal_ = Refusal::Utf16;
+  } else {
+    if (file.error != 0) {
+      refusal_ = Refusal::ReadFailed;
+      error_ = file.error;
+    }
+    text_ = std::move(file.text);
+    if (starts_with(text_, kUtf8Mark)) {
+      text_.erase(0, sizeof kUtf8Mark - 1);
+    }
+  }
+}
+
+std::string DataFile::problem() const {
+  if (refusal_ == Refusal::None) {
+    return {};
+  }
+  const char* verb = refusal_ == Refusal::ReadFailed ? "cannot read " : "cannot open ";
+  return verb + name_ + " (looked in " + listed(location_.folders) +
+         "): " + reason(refusal_, error_);
+}
+
+void give_up_on(const DataFile& file, const char* message) {
+  say_line(message);
+  report_problem(file.problem());
+  end_program(1);
 }
 
 }  // namespace console

@@ -1,62 +1,88 @@
 #pragma once
 // The game's data files, the instruction pages and the team files, are read
-// through here. A name that leads to anything but a plain file (a folder, a
-// pipe, a device; links followed) counts as a file that cannot be opened,
-// opening never waits, and a read that fails is told apart from the end of
-// the file.
+// through here, each whole and at once. A file is refused, as one that cannot
+// be opened, when it is missing or unreadable, when its name leads to
+// anything but a plain file (a folder, a pipe, a device; links followed),
+// when it is the game's own standard output, when it has more to give than a
+// data file may hold, and when it is saved as UTF-16. Opening never waits.
+// A UTF-8 byte-order mark at its very start is not part of its text.
 
 #include <cstddef>
-#include <istream>
-#include <streambuf>
+#include <sstream>
+#include <string>
+
+#include "console/data_location.h"
 
 namespace console {
 
-/// A file's bytes as a stream, fetched a block at a time through `read`.
-/// The first read that fails ends the stream and is remembered; after the
-/// end or a failure nothing more is read.
-class FileReadBuffer : public std::streambuf {
- public:
-  /// Up to size bytes of the file: the count, 0 at the end, -1 on a failure.
-  using ReadSome = long long (*)(int fd, char* buffer, std::size_t size);
+/// The most a data file may hold: far above the shipped files (the largest
+/// is about 1 KB), and little enough to read at once.
+constexpr std::size_t kDataFileLimit = std::size_t{1} << 20;
 
-  /// A negative fd gives an empty stream whose reading never fails.
-  FileReadBuffer(int fd, ReadSome read);
-
-  bool read_failed() const { return failed_; }
-
- protected:
-  int_type underflow() override;
-
- private:
-  int fd_;
-  ReadSome read_;
-  bool done_;
-  bool failed_;
-  char block_[16384];
+/// What reading a file gave.
+struct FileText {
+  std::string text;  ///< every byte read, at most limit + 1 of them
+  int error = 0;     ///< the error number of the read that failed, 0 if none did
 };
 
-/// A data file opened by its fixed name: from the working directory when an
-/// entry of that name is there, else from the installed data folder.
+/// Up to size bytes of the file: the count, 0 at the end, -1 on a failure
+/// (errno set).
+using ReadSome = long long (*)(int fd, char* buffer, std::size_t size);
+
+/// Reads the file through `read` until its end, the first failed read, or
+/// more than `limit` bytes; nothing is read after any of them.
+FileText read_up_to(int fd, std::size_t limit, ReadSome read);
+
+/// Why a data file gives the game no text, or not all of it.
+enum class Refusal {
+  None,
+  CannotOpen,      // the system could not look at it or open it
+  NotPlain,        // a folder, a pipe, a device, once links are followed
+  StandardOutput,  // the very file the game writes its output to
+  TooLarge,        // more than kDataFileLimit bytes to give
+  Utf16,           // saved as UTF-16: it starts with FF FE or FE FF
+  ReadFailed,      // a read failed part of the way
+};
+
+/// A data file opened by its fixed name (console/data_location.h) and read.
 class DataFile {
  public:
   explicit DataFile(const char* name);
-  ~DataFile();
-  DataFile(const DataFile&) = delete;
-  DataFile& operator=(const DataFile&) = delete;
 
-  /// False when the file is missing, unreadable or not a plain file.
-  bool is_open() const { return fd_ >= 0; }
+  /// False when the file was refused before its text could be had.
+  bool is_open() const { return refusal_ == Refusal::None || refusal_ == Refusal::ReadFailed; }
 
-  /// The file's text; it ends at the end of the file or at a failed read.
+  /// True when a read failed part of the way: the text is what came before.
+  bool read_failed() const { return refusal_ == Refusal::ReadFailed; }
+
+  Refusal refusal() const { return refusal_; }
+
+  /// The file's text (without a byte-order mark at its start); empty when
+  /// it was refused.
+  const std::string& text() const { return text_; }
+
+  /// The same text as a stream.
   std::istream& stream() { return stream_; }
 
-  /// True once a read of the file has failed, rather than reached its end.
-  bool read_failed() const { return buffer_.read_failed(); }
+  /// What went wrong, for the person who has to mend it, e.g. "cannot open
+  /// inst1.txt (looked in . and /usr/share/games/cricket): No such file or
+  /// directory"; empty when nothing did.
+  std::string problem() const;
 
  private:
-  int fd_;
-  FileReadBuffer buffer_;
-  std::istream stream_;
+  void read_whole(int fd);
+
+  std::string name_;
+  DataFileLocation location_;
+  Refusal refusal_ = Refusal::None;
+  int error_ = 0;
+  std::string text_;
+  std::istringstream stream_;
 };
+
+/// The game cannot go on without the file: writes `message` to standard
+/// output and the file's problem to standard error, and ends the game with
+/// exit status 1.
+[[noreturn]] void give_up_on(const DataFile& file, const char* message);
 
 }  // namespace console

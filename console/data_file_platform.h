@@ -1,18 +1,30 @@
 #pragma once
-// The operating system's side of reading a data file. These few calls are
+// The operating system's side of opening a data file. These few calls are
 // all that differs between systems; each system has its own file that
-// implements them, chosen by the build.
-
-#include <cstddef>
+// implements them, chosen by the build. The file is read through
+// console/descriptor_io.h, whose reads are made again after a signal on
+// every system.
 
 namespace data_file_platform {
 
-/// Opens for reading without blocking (O_NONBLOCK while opening, O_CLOEXEC); -1 unless it is a
-/// regular file after links are followed.
+/// Given by check_regular and open_regular for a name that leads to
+/// anything but a regular file.
+constexpr int kNotPlain = -2;
+
+/// Looks at what the path leads to, links followed, without opening it (so
+/// that a device or a pipe is never opened at all): 0 for a regular file,
+/// kNotPlain, or -1 with errno set when it cannot be looked at.
+int check_regular(const char* path);
+
+/// Opens the path for reading without waiting (a pipe with no writer would
+/// wait for ever) and not inherited by other programs, then looks again at
+/// what was opened, since the name may have been swapped after
+/// check_regular: a descriptor whose reads wait as usual, kNotPlain (closed
+/// again), or -1 with errno set.
 int open_regular(const char* path);
 
-/// Up to size bytes: the count, 0 at the end, -1 on a read error (interrupted reads retried).
-long long read_some(int fd, char* buffer, std::size_t size);
+/// Whether fd is the same file as the game's standard output (descriptor 1).
+bool is_standard_output(int fd);
 
 void close_file(int fd);
 

@@ -1,39 +1,41 @@
-// Reading a data file on a POSIX system.
+// Opening a data file on a POSIX system.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstddef>
 
 #include "console/data_file_platform.h"
 
 namespace data_file_platform {
 namespace {
 
+constexpr int kStandardOutput = 1;
+
 bool is_regular(const struct stat& status) { return S_ISREG(status.st_mode); }
 
 }  // namespace
 
-int open_regular(const char* path) {
-  // Looked at before opening, so that a folder, a device or a pipe is never
-  // opened at all (opening some of them has effects of its own).
-  struct stat before {};
-  if (stat(path, &before) != 0 || !is_regular(before)) {
+int check_regular(const char* path) {
+  struct stat status {};
+  if (stat(path, &status) != 0) {
     return -1;
   }
-  // Opened without blocking and checked again, in case the name was swapped
-  // for a pipe in between: a pipe with no writer would wait for ever.
+  return is_regular(status) ? 0 : kNotPlain;
+}
+
+int open_regular(const char* path) {
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     return -1;
   }
   struct stat opened {};
-  if (fstat(fd, &opened) != 0 || !is_regular(opened)) {
+  if (fstat(fd, &opened) != 0) {
     close(fd);
     return -1;
+  }
+  if (!is_regular(opened)) {
+    close(fd);
+    return kNotPlain;
   }
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -43,17 +45,11 @@ int open_regular(const char* path) {
   return fd;
 }
 
-long long read_some(int fd, char* buffer, std::size_t size) {
-  const std::size_t asked = size < static_cast<std::size_t>(SSIZE_MAX) ? size : SSIZE_MAX;
-  for (;;) {
-    const ssize_t got = read(fd, buffer, asked);
-    if (got >= 0) {
-      return got;
-    }
-    if (errno != EINTR) {
-      return -1;
-    }
-  }
+bool is_standard_output(int fd) {
+  struct stat file {};
+  struct stat output {};
+  return fstat(fd, &file) == 0 && fstat(kStandardOutput, &output) == 0 &&
+         file.st_dev == output.st_dev && file.st_ino == output.st_ino;
 }
 
 void close_file(int fd) { close(fd); }

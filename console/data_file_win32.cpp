@@ -1,45 +1,63 @@
-// Reading a data file on Windows: opened in binary mode, so a Ctrl-Z byte is
-// an ordinary character and a page is copied exactly as it is stored.
+// Opening a data file on Windows: in binary mode, so a Ctrl-Z byte is an
+// ordinary character and a page is copied exactly as it is stored.
 
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
-
-#include <climits>
-#include <cstddef>
+#include <windows.h>
 
 #include "console/data_file_platform.h"
 
 namespace data_file_platform {
 namespace {
 
+constexpr int kStandardOutput = 1;
+
 bool is_regular(unsigned short mode) { return (mode & _S_IFMT) == _S_IFREG; }
+
+// The volume and the file index, which tell one file from every other while
+// it is open; false for a console, a pipe or a closed descriptor.
+bool identify(int fd, BY_HANDLE_FILE_INFORMATION& info) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK &&
+         GetFileInformationByHandle(handle, &info) != 0;
+}
 
 }  // namespace
 
-int open_regular(const char* path) {
+int check_regular(const char* path) {
   // A folder or a device (CON, NUL, a serial port) is never opened at all.
-  struct _stat64 before {};
-  if (_stat64(path, &before) != 0 || !is_regular(before.st_mode)) {
+  struct _stat64 status {};
+  if (_stat64(path, &status) != 0) {
     return -1;
   }
+  return is_regular(status.st_mode) ? 0 : kNotPlain;
+}
+
+// Opening a file on Windows does not wait, whatever the file is.
+int open_regular(const char* path) {
   const int fd = _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
   if (fd < 0) {
     return -1;
   }
   struct _stat64 opened {};
-  if (_fstat64(fd, &opened) != 0 || !is_regular(opened.st_mode)) {
+  if (_fstat64(fd, &opened) != 0) {
     _close(fd);
     return -1;
+  }
+  if (!is_regular(opened.st_mode)) {
+    _close(fd);
+    return kNotPlain;
   }
   return fd;
 }
 
-long long read_some(int fd, char* buffer, std::size_t size) {
-  const unsigned int asked = size < static_cast<std::size_t>(INT_MAX)
-                                 ? static_cast<unsigned int>(size)
-                                 : static_cast<unsigned int>(INT_MAX);
-  return _read(fd, buffer, asked);
+bool is_standard_output(int fd) {
+  BY_HANDLE_FILE_INFORMATION file{};
+  BY_HANDLE_FILE_INFORMATION output{};
+  return identify(fd, file) && identify(kStandardOutput, output) &&
+         file.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
+         file.nFileIndexHigh == output.nFileIndexHigh && file.nFileIndexLow == output.nFileIndexLow;
 }
 
 void close_file(int fd) { _close(fd); }

@@ -32,20 +32,24 @@ std::filesystem::path installed_data_dir(const std::filesystem::path& executable
   if (executable.empty()) {
     return {};
   }
-  return (executable.parent_path() / data_from_program).lexically_normal();
+  const std::filesystem::path dir =
+      (executable.parent_path() / data_from_program).lexically_normal();
+  // "games/." comes out as "games/": the folder is named without the slash.
+  return dir.has_filename() ? dir : dir.parent_path();
 }
 
-std::string data_file_path_in(const char* name, const std::filesystem::path& installed_dir) {
+DataFileLocation locate_data_file_in(const char* name, const std::filesystem::path& installed_dir) {
   if (in_working_directory(name) || installed_dir.empty()) {
-    return name;
+    return {name, {"."}};
   }
   const std::filesystem::path installed = installed_dir / name;
-  return is_there(installed) ? installed.string() : std::string(name);
+  return {is_there(installed) ? installed.string() : std::string(name),
+          {".", installed_dir.string()}};
+}
+
+DataFileLocation locate_data_file(const char* name) {
+  return locate_data_file_in(name,
+                             installed_data_dir(executable_path(), CRICKET_DATA_FROM_PROGRAM));
 }
 
 }  // namespace console
-
-std::string data_file_path(const char* name) {
-  return console::data_file_path_in(
-      name, console::installed_data_dir(console::executable_path(), CRICKET_DATA_FROM_PROGRAM));
-}

@@ -7,14 +7,22 @@
 
 #include <filesystem>
 #include <string>
-
-/// The path to open for the data file `name`, one of the game's fixed file
-/// names: the name itself when an entry of that name, of any kind, is in the
-/// working directory, or when the installed data folder does not hold it
-/// either; otherwise the installed file's path.
-std::string data_file_path(const char* name);
+#include <vector>
 
 namespace console {
+
+/// Where a data file is opened, and every folder it was looked for in, in
+/// order ("." for the working directory).
+struct DataFileLocation {
+  std::string path;
+  std::vector<std::string> folders;
+};
+
+/// Where the data file `name`, one of the game's fixed file names, is
+/// opened: the name itself when an entry of that name, of any kind, is in
+/// the working directory, or when the installed data folder does not hold
+/// it either; otherwise the installed file's path.
+DataFileLocation locate_data_file(const char* name);
 
 /// The installed data folder of a program file at `executable`, when the
 /// data lies at `data_from_program` relative to the program's folder. Empty
@@ -22,7 +30,7 @@ namespace console {
 std::filesystem::path installed_data_dir(const std::filesystem::path& executable,
                                          const std::filesystem::path& data_from_program);
 
-/// data_file_path, with the installed data folder given.
-std::string data_file_path_in(const char* name, const std::filesystem::path& installed_dir);
+/// locate_data_file, with the installed data folder given.
+DataFileLocation locate_data_file_in(const char* name, const std::filesystem::path& installed_dir);
 
 }  // namespace console

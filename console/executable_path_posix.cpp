@@ -2,18 +2,20 @@
 // system without it gives no path, and the game then looks for its pages
 // and team files in the working directory alone.
 
-#include "console/executable_path.h"
+#include "console/executable_path_posix.h"
 
 #include <unistd.h>
 
 #include <string>
 
+#include "console/executable_path.h"
+
 namespace console {
 
-std::filesystem::path executable_path() {
+std::filesystem::path link_target(const char* link) {
   std::string target(256, '\0');
   for (;;) {
-    const ssize_t length = readlink("/proc/self/exe", target.data(), target.size());
+    const ssize_t length = readlink(link, target.data(), target.size());
     if (length < 0) {
       return {};
     }
@@ -26,5 +28,7 @@ std::filesystem::path executable_path() {
     target.resize(target.size() * 2);
   }
 }
+
+std::filesystem::path executable_path() { return link_target("/proc/self/exe"); }
 
 }  // namespace console

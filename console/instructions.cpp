@@ -1,6 +1,6 @@
 #include "console/instructions.h"
 
-#include <istream>
+#include <string>
 
 #include "console/console.h"
 #include "console/data_file.h"
@@ -8,27 +8,19 @@
 
 namespace {
 
-[[noreturn]] void page_cannot_be_read() {
-  console::say_line("Could not open instruction file");
-  console::end_program(1);
-}
+constexpr const char* kCannotBeRead = "Could not open instruction file";
 
 }  // namespace
 
 void printInstruction(const char* page_name) {
-  console::DataFile page(page_name);
+  const console::DataFile page(page_name);
   if (!page.is_open()) {
-    page_cannot_be_read();
+    console::give_up_on(page, kCannotBeRead);
   }
-  // Copied in blocks as it is read, so a long page stays quick and the
-  // memory used does not grow with it.
-  char block[4096];
-  std::istream& text = page.stream();
-  while (text.read(block, sizeof block) || text.gcount() > 0) {
-    console::say(console::shown_page(block, static_cast<std::size_t>(text.gcount())));
-  }
+  const std::string& text = page.text();
+  console::say(console::shown_page(text.data(), text.size()));
   if (page.read_failed()) {
-    page_cannot_be_read();
+    console::give_up_on(page, kCannotBeRead);
   }
   console::say_line("\n\nEnter any character to continue...");
   console::pause();

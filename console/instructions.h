@@ -3,9 +3,10 @@
 // the directory the game is started from or in the game's installed data
 // folder (console/data_location.h).
 
-/// Shows the page as the file holds it (control bytes other than tab, line
-/// feed and carriage return shown as '?'), waits for one character and
-/// clears the screen. A page that cannot be opened, is not a plain file or
-/// fails while it is read ends the game with "Could not open instruction
-/// file" and exit status 1.
+/// Shows the page as the file holds it (control characters other than tab,
+/// line feed and carriage return shown as '?', a byte-order mark at its
+/// start left out), waits for one character and clears the screen. A page
+/// that cannot be opened or is refused (console/data_file.h), or that fails
+/// while it is read, ends the game with "Could not open instruction file",
+/// a line on standard error that says why, and exit status 1.
 void printInstruction(const char* page_name);

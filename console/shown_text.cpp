@@ -8,8 +8,76 @@ namespace {
 constexpr char kInPlaceOfControl = '?';
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
+constexpr unsigned char kFirstC1 = 0x80;
+constexpr unsigned char kLastC1 = 0x9F;
+constexpr unsigned char kC1Lead = 0xC2;  // U+0080 to U+009F are C2 80 to C2 9F
 
 bool is_layout(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+unsigned char byte_at(const char* text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]);
+}
+
+// What a UTF-8 character that begins with a given byte looks like: its
+// length, and the range its second byte must lie in (the ranges that leave
+// out overlong forms, surrogates and code points past U+10FFFF); every later
+// byte lies in 0x80 to 0xBF. A length of 0: the byte begins no character.
+struct CharacterForm {
+  std::size_t length;
+  unsigned char second_low;
+  unsigned char second_high;
+};
+
+CharacterForm form_starting_with(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    return {2, 0x80, 0xBF};
+  }
+  if (lead == 0xE0) {
+    return {3, 0xA0, 0xBF};
+  }
+  if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) {
+    return {3, 0x80, 0xBF};
+  }
+  if (lead == 0xED) {
+    return {3, 0x80, 0x9F};
+  }
+  if (lead == 0xF0) {
+    return {4, 0x90, 0xBF};
+  }
+  if (lead >= 0xF1 && lead <= 0xF3) {
+    return {4, 0x80, 0xBF};
+  }
+  if (lead == 0xF4) {
+    return {4, 0x80, 0x8F};
+  }
+  return {0, 0, 0};
+}
+
+// How many bytes at the start of text fit the form of the character its
+// first byte begins (at most the form's length).
+std::size_t bytes_fitting(const char* text, std::size_t size, const CharacterForm& form) {
+  std::size_t fitting = form.length > 0 && size > 0 ? 1 : 0;
+  while (fitting < form.length && fitting < size) {
+    const unsigned char byte = byte_at(text, fitting);
+    const bool fits = fitting == 1 ? byte >= form.second_low && byte <= form.second_high
+                                   : byte >= 0x80 && byte <= 0xBF;
+    if (!fits) {
+      break;
+    }
+    ++fitting;
+  }
+  return fitting;
+}
+
+// The start of a UTF-8 character that the end of the text cuts short.
+bool is_cut_character(const char* text, std::size_t size) {
+  const CharacterForm form = form_starting_with(byte_at(text, 0));
+  return size < form.length && bytes_fitting(text, size, form) == size;
+}
+
+bool is_c1_character(const char* text, std::size_t length) {
+  return length == 2 && byte_at(text, 0) == kC1Lead && byte_at(text, 1) <= kLastC1;
+}
 
 }  // namespace
 
@@ -19,20 +87,44 @@ Shown shown_page(const char* text, std::size_t size) { return {text, size, true}
 
 char shown_byte(char c, bool keeps_layout) {
   const auto byte = static_cast<unsigned char>(c);
-  if (byte >= kFirstPrintable && byte != kDelete) {
+  const bool is_c1 = byte >= kFirstC1 && byte <= kLastC1;
+  if (byte >= kFirstPrintable && byte != kDelete && !is_c1) {
     return c;
   }
   return keeps_layout && is_layout(c) ? c : kInPlaceOfControl;
 }
 
+std::size_t utf8_character_length(const char* text, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  const CharacterForm form = form_starting_with(byte_at(text, 0));
+  return form.length > 0 && bytes_fitting(text, size, form) == form.length ? form.length : 0;
+}
+
 std::ostream& operator<<(std::ostream& out, const Shown& text) {
+  constexpr std::size_t kLongestCharacter = 4;
   char chunk[512];
   std::size_t used = 0;
-  for (std::size_t i = 0; i < text.size; ++i) {
-    chunk[used++] = shown_byte(text.text[i], text.keeps_layout);
-    if (used == sizeof chunk) {
+  std::size_t i = 0;
+  while (i < text.size) {
+    if (used + kLongestCharacter > sizeof chunk) {
       out.write(chunk, static_cast<std::streamsize>(used));
       used = 0;
+    }
+    const char* at = text.text + i;
+    const std::size_t left = text.size - i;
+    const std::size_t length = utf8_character_length(at, left);
+    if (is_c1_character(at, length) || (length == 0 && is_cut_character(at, left))) {
+      chunk[used++] = kInPlaceOfControl;
+      i += length > 0 ? length : left;
+    } else if (length > 0) {
+      std::memcpy(chunk + used, at, length);
+      used += length;
+      i += length;
+    } else {
+      chunk[used++] = shown_byte(*at, text.keeps_layout);
+      ++i;
     }
   }
   out.write(chunk, static_cast<std::streamsize>(used));

@@ -1,9 +1,13 @@
 #pragma once
 // Text that comes from outside the game (names from a team file or typed in,
-// the instruction pages) on its way to the terminal. A control byte in it
-// could make the terminal do things of its own (set the clipboard, type
-// into the game's input, move the cursor), so each one is shown as '?'.
-// Bytes from 0x80 up pass, so names in UTF-8 show as they are.
+// the instruction pages) on its way to the terminal. A control character in
+// it could make the terminal do things of its own (set the clipboard, type
+// into the game's input, move the cursor, set a scrolling region), so each
+// one is shown as '?': the bytes below 0x20 and 0x7F, and the C1 controls,
+// both as a lone byte 0x80 to 0x9F and written in UTF-8 (U+0080 to U+009F).
+// Every other UTF-8 character passes, so names such as "Zoë" show as they
+// are; other bytes that are not part of a UTF-8 character (0xA0 to 0xFF
+// standing alone) pass unchanged too.
 
 #include <cstddef>
 #include <ostream>
@@ -17,17 +21,25 @@ struct Shown {
   bool keeps_layout;  // tab, line feed and carriage return pass unchanged
 };
 
-/// A team's or a player's name: every byte below 0x20 and the byte 0x7F
-/// are written as '?'.
+/// A team's or a player's name: every control character is written as '?'.
 Shown shown(const char* name);
 
-/// A block of an instruction page: as a name, except that tab, line feed and
-/// carriage return pass, so the page keeps its lines.
+/// An instruction page: as a name, except that tab, line feed and carriage
+/// return pass, so the page keeps its lines.
 Shown shown_page(const char* text, std::size_t size);
 
-/// The byte the terminal gets in place of c.
+/// The byte the terminal gets in place of c when c stands alone, not as
+/// part of a longer UTF-8 character.
 char shown_byte(char c, bool keeps_layout);
 
+/// The length of the whole UTF-8 character of two to four bytes that starts
+/// text (of size bytes), or 0 when it does not start with one.
+std::size_t utf8_character_length(const char* text, std::size_t size);
+
+/// Writes the text with its control characters shown as '?'. A UTF-8
+/// character cut short by the end of the text (a name cut at its 28th byte)
+/// is shown as one '?', so the terminal never takes the game's next byte as
+/// the rest of it.
 std::ostream& operator<<(std::ostream& out, const Shown& text);
 
 }  // namespace console

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "console/standard_streams_platform.h"
+#include "console/descriptor_io.h"
 
 namespace standard_streams {
 namespace {
@@ -17,7 +17,7 @@ DescriptorInput::int_type DescriptorInput::underflow() {
   if (error() != 0) {
     return traits_type::eof();
   }
-  const long long got = standard_streams_platform::read_some(fd_, buffer_, sizeof buffer_);
+  const long long got = descriptor_io::read_some(fd_, buffer_, sizeof buffer_);
   if (got < 0) {
     keep_error(errno);
   }
@@ -32,7 +32,7 @@ DescriptorOutput::DescriptorOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + s
 
 bool DescriptorOutput::write_pending() {
   const auto size = static_cast<std::size_t>(pptr() - pbase());
-  const bool written = error() == 0 && standard_streams_platform::write_all(fd_, pbase(), size);
+  const bool written = error() == 0 && descriptor_io::write_all(fd_, pbase(), size);
   if (!written) {
     keep_error(errno);
   }
@@ -71,7 +71,7 @@ int kept_error(const std::ios& stream) {
 }
 
 void write_to_standard_error(const std::string& line) {
-  static_cast<void>(standard_streams_platform::write_all(kStandardError, line.data(), line.size()));
+  static_cast<void>(descriptor_io::write_all(kStandardError, line.data(), line.size()));
 }
 
 }  // namespace standard_streams

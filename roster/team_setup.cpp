@@ -21,10 +21,7 @@ constexpr int kTypeCodeCount = 4;
 constexpr int kFirstRenamable = 2;
 constexpr int kLastRenamable = 10;
 
-[[noreturn]] void team_file_cannot_be_read() {
-  console::say_line("Could not open team file");
-  console::end_program(1);
-}
+constexpr const char* kTeamFileCannotBeRead = "Could not open team file";
 
 }  // namespace
 
@@ -50,11 +47,11 @@ void teammanagement::func1() {
   set_t_name(team);
   console::DataFile file(team);
   if (!file.is_open()) {
-    team_file_cannot_be_read();
+    console::give_up_on(file, kTeamFileCannotBeRead);
   }
   read_team_file(file.stream(), *this);
   if (file.read_failed()) {
-    team_file_cannot_be_read();
+    console::give_up_on(file, kTeamFileCannotBeRead);
   }
   reset_extras();
   printteam();

@@ -1,9 +1,18 @@
-// Data files: plain files read whole; anything else, or a failed read, is
-// told apart from a file that simply ends.
+// Data files: plain files read whole; anything else, a file too large, the
+// game's own output or a UTF-16 file refused, and a failed read told apart
+// from a file that simply ends.
 
 #include "console/data_file.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -11,9 +20,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/game_run.h"
+#include "tests/support/in_directory.h"
 #include "tests/support/special_files.h"
 
 namespace {
+using testing_support::InDirectory;
 using testing_support::make_special_file;
 using testing_support::SpecialFileCase;
 using testing_support::WorkDir;
@@ -24,6 +35,19 @@ std::string everything(std::istream& in) {
 
 std::string path_in(const WorkDir& dir, const std::string& name) {
   return (dir.path() / name).string();
+}
+
+struct OpenedHere {
+  bool open;
+  console::Refusal refusal;
+  std::string text;
+  std::string problem;
+};
+
+OpenedHere open_here(const WorkDir& dir, const char* name) {
+  const InDirectory here(dir.path());
+  const console::DataFile file(name);
+  return {file.is_open(), file.refusal(), file.text(), file.problem()};
 }
 
 TEST(DataFile, APlainFileReadsWholeByteForByte) {
@@ -89,6 +113,10 @@ TEST_P(SpecialDataFile, NeverOpensOrFailsOnItsFirstRead) {
     EXPECT_EQ(everything(file.stream()), "");
     EXPECT_FALSE(file.read_failed());
   }
+  const bool fails_on_read = GetParam().kind == testing_support::SpecialFile::LinkToProcMem;
+  EXPECT_EQ(open_here(dir, "India").problem,
+            fails_on_read ? "cannot read India (looked in .): Input/output error"
+                          : "cannot open India (looked in .): not a plain file");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialDataFile,
@@ -111,6 +139,7 @@ long long scripted_read(int /*fd*/, char* buffer, std::size_t size) {
   }
   const std::string piece = script[script_next++];
   if (piece == "!") {
+    errno = EIO;
     return -1;
   }
   EXPECT_LE(piece.size(), size);
@@ -120,55 +149,191 @@ long long scripted_read(int /*fd*/, char* buffer, std::size_t size) {
 
 struct Scripted {
   std::string read;
-  bool failed;
+  int error;
   int calls;
 };
 
-Scripted read_through(const std::vector<std::string>& pieces) {
+Scripted read_through(const std::vector<std::string>& pieces, std::size_t limit = 1000) {
   script = pieces;
   script_next = 0;
   read_calls = 0;
-  console::FileReadBuffer buffer(3, scripted_read);
-  std::istream in(&buffer);
-  Scripted result;
-  result.read = everything(in);
-  // Asking again after the end reads nothing more from the file.
-  in.clear();
-  EXPECT_EQ(in.get(), std::istream::traits_type::eof());
-  result.failed = buffer.read_failed();
-  result.calls = read_calls;
-  return result;
+  const console::FileText file = console::read_up_to(3, limit, scripted_read);
+  return {file.text, file.error, read_calls};
 }
 
-TEST(FileReadBuffer, AFailureMidwayEndsTheTextAndIsRemembered) {
+TEST(ReadUpTo, AFailureMidwayEndsTheTextAndIsRemembered) {
   const Scripted s = read_through({"first block ", "second", "!", "never read"});
   EXPECT_EQ(s.read, "first block second");
-  EXPECT_TRUE(s.failed);
+  EXPECT_EQ(s.error, EIO);
   EXPECT_EQ(s.calls, 3);
 }
 
-TEST(FileReadBuffer, TheEndIsNoFailureAndEndsTheReading) {
+TEST(ReadUpTo, TheEndIsNoFailureAndEndsTheReading) {
   const Scripted s = read_through({"all ", "of it", "", "never read"});
   EXPECT_EQ(s.read, "all of it");
-  EXPECT_FALSE(s.failed);
+  EXPECT_EQ(s.error, 0);
   EXPECT_EQ(s.calls, 3);
 }
 
-TEST(FileReadBuffer, AFailureAtOnceGivesNothing) {
+TEST(ReadUpTo, AFailureAtOnceGivesNothing) {
   const Scripted s = read_through({"!"});
   EXPECT_EQ(s.read, "");
-  EXPECT_TRUE(s.failed);
+  EXPECT_EQ(s.error, EIO);
   EXPECT_EQ(s.calls, 1);
 }
 
-TEST(FileReadBuffer, WithoutAFileNothingIsRead) {
-  script.clear();
-  read_calls = 0;
-  console::FileReadBuffer buffer(-1, scripted_read);
-  std::istream in(&buffer);
-  EXPECT_EQ(everything(in), "");
-  EXPECT_FALSE(buffer.read_failed());
-  EXPECT_EQ(read_calls, 0);
+TEST(ReadUpTo, StopsOneByteAfterTheLimit) {
+  // Exactly the limit, then the end: all of it.
+  EXPECT_EQ(read_through({"12345", "67890", ""}, 10).read, "1234567890");
+  // One byte more than the limit: read no further than that byte.
+  const Scripted over = read_through({"12345", "67890", "X", "never read"}, 10);
+  EXPECT_EQ(over.read, "1234567890X");
+  EXPECT_EQ(over.calls, 3);
+}
+
+// A file that never ends (a line appended to while it is read): reading
+// stops past the limit, having asked for no more than one byte beyond it.
+std::size_t endless_given = 0;
+long long endless_read(int /*fd*/, char* buffer, std::size_t size) {
+  std::fill(buffer, buffer + size, 'x');
+  endless_given += size;
+  return static_cast<long long>(size);
+}
+
+TEST(ReadUpTo, AFileThatNeverEndsIsReadNoFurtherThanTheLimit) {
+  endless_given = 0;
+  const console::FileText file = console::read_up_to(3, console::kDataFileLimit, endless_read);
+  EXPECT_EQ(file.text.size(), console::kDataFileLimit + 1);
+  EXPECT_EQ(endless_given, console::kDataFileLimit + 1);
+  EXPECT_EQ(file.error, 0);
+}
+
+// ---- What the game makes of a file's first bytes and of its size ----------
+
+struct StartCase {
+  const char* label;
+  std::string contents;
+  bool opens;
+  std::string text;
+};
+
+TEST(DataFile, AByteOrderMarkAtTheStartIsSkippedAndUtf16IsRefused) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const StartCase cases[] = {
+      {"a UTF-8 mark at the start", mark + "1 Arjun Malhotra\n", true, "1 Arjun Malhotra\n"},
+      {"a UTF-8 mark alone", mark, true, ""},
+      {"a UTF-8 mark further on", "1 A\n" + mark + "2 B\n", true, "1 A\n" + mark + "2 B\n"},
+      {"two UTF-8 marks: only the first is skipped", mark + mark + "1 A\n", true, mark + "1 A\n"},
+      {"part of a UTF-8 mark",
+       "\xEF\xBB"
+       "1 A\n",
+       true,
+       "\xEF\xBB"
+       "1 A\n"},
+      {"UTF-16, little end first",
+       std::string("\xFF\xFE"
+                   "1\0 \0A\0",
+                   8),
+       false, ""},
+      {"UTF-16, big end first",
+       std::string("\xFE\xFF\0"
+                   "1\0 \0A",
+                   8),
+       false, ""},
+      {"a lone FF",
+       "\xFF"
+       "1 A\n",
+       true,
+       "\xFF"
+       "1 A\n"},
+  };
+  for (const StartCase& c : cases) {
+    WorkDir dir;
+    dir.write_file("India", c.contents);
+    const OpenedHere got = open_here(dir, "India");
+    EXPECT_EQ(got.open, c.opens) << c.label;
+    EXPECT_EQ(got.text, c.text) << c.label;
+    EXPECT_EQ(got.refusal, c.opens ? console::Refusal::None : console::Refusal::Utf16) << c.label;
+  }
+}
+
+TEST(DataFile, HoldsUpToOneMebibyte) {
+  WorkDir dir;
+  dir.write_file("inst1.txt", std::string(1048576, 'p'));
+  const OpenedHere whole = open_here(dir, "inst1.txt");
+  EXPECT_TRUE(whole.open);
+  EXPECT_EQ(whole.text.size(), 1048576U);
+  EXPECT_EQ(whole.problem, "");
+
+  dir.write_file("inst1.txt", std::string(1048577, 'p'));
+  const OpenedHere over = open_here(dir, "inst1.txt");
+  EXPECT_FALSE(over.open);
+  EXPECT_EQ(over.refusal, console::Refusal::TooLarge);
+  EXPECT_EQ(over.text, "");
+  EXPECT_EQ(over.problem, "cannot open inst1.txt (looked in .): larger than 1 MiB");
+}
+
+// A file of 64 GiB that takes no room on the disk: refused, after reading no
+// more than a mebibyte of it.
+TEST(DataFile, AHugeFileIsRefusedQuickly) {
+  WorkDir dir;
+  dir.write_file("India", "1 First\n");
+  std::filesystem::resize_file(dir.path() / "India", std::uintmax_t{1} << 36);
+  const auto started = std::chrono::steady_clock::now();
+  const OpenedHere got = open_here(dir, "India");
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_FALSE(got.open);
+  EXPECT_EQ(got.refusal, console::Refusal::TooLarge);
+  EXPECT_LT(took, std::chrono::seconds(5));
+}
+
+// `cricket >> inst1.txt`: the page would be copied into itself for ever.
+TEST(DataFile, TheGamesOwnStandardOutputIsRefused) {
+  WorkDir dir;
+  dir.write_file("inst1.txt", "A page\n");
+  dir.write_file("instp1.txt", "Another page\n");
+  std::cout.flush();
+  const int saved = dup(1);
+  ASSERT_GE(saved, 0);
+  {
+    std::FILE* page = std::fopen((dir.path() / "inst1.txt").string().c_str(), "ab");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(dup2(fileno(page), 1), -1);  // 1 on POSIX, 0 on Windows
+    std::fclose(page);
+  }
+  const OpenedHere same = open_here(dir, "inst1.txt");
+  const OpenedHere other = open_here(dir, "instp1.txt");
+  dup2(saved, 1);
+  close(saved);
+  EXPECT_FALSE(same.open);
+  EXPECT_EQ(same.refusal, console::Refusal::StandardOutput);
+  EXPECT_EQ(same.problem,
+            "cannot open inst1.txt (looked in .): it is the game's own standard output");
+  EXPECT_TRUE(other.open);
+  EXPECT_EQ(other.text, "Another page\n");
+  EXPECT_EQ(testing_support::read_file(dir.path() / "inst1.txt"), "A page\n");
+}
+
+TEST(DataFile, SaysWhatWentWrongAndWhereItLooked) {
+  WorkDir dir;
+  dir.write_file("England", std::string("\xFF\xFE"
+                                        "1\0",
+                                        4));
+  std::filesystem::create_directory(dir.path() / "Pakistan");
+  // Missing here, it was looked for in the data folder beside this test
+  // program as well.
+  const std::string missing = open_here(dir, "India").problem;
+  const std::string looked_in_here_and = "cannot open India (looked in . and ";
+  const std::string because = "): No such file or directory";
+  EXPECT_EQ(missing.substr(0, looked_in_here_and.size()), looked_in_here_and) << missing;
+  ASSERT_GT(missing.size(), looked_in_here_and.size() + because.size()) << missing;
+  EXPECT_EQ(missing.substr(missing.size() - because.size()), because) << missing;
+  EXPECT_EQ(open_here(dir, "England").problem,
+            "cannot open England (looked in .): saved as UTF-16; save it as UTF-8");
+  EXPECT_EQ(open_here(dir, "Pakistan").problem,
+            "cannot open Pakistan (looked in .): not a plain file");
+  dir.write_file("SriLanka", "1 Fine\n");
+  EXPECT_EQ(open_here(dir, "SriLanka").problem, "");
 }
 
 }  // namespace

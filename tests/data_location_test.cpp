@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ TEST(InstalledDataDir, IsTheDataPathTakenFromTheProgramsFolder) {
       {"/home/ann/unpacked/usr/games/cricket", "../share/games/cricket",
        "/home/ann/unpacked/usr/share/games/cricket"},
       {"/srv/cricket", "data", "/srv/data"},
+      {"/opt/cricket/cricket", ".", "/opt/cricket"},  // the data beside the program
   };
   for (const Case& c : cases) {
     EXPECT_EQ(console::installed_data_dir(c.program, c.data_from_program), fs::path(c.expected))
@@ -74,8 +76,9 @@ TEST(DataFilePath, TakesTheInstalledFileWhenTheWorkingDirectoryHasNone) {
   FakeInstall install;
   WorkDir here;
   InDirectory in(here.path());
-  EXPECT_EQ(fs::path(console::data_file_path_in("India", install.data_dir)),
-            install.root.path() / "usr/share/games/cricket/India");
+  const console::DataFileLocation found = console::locate_data_file_in("India", install.data_dir);
+  EXPECT_EQ(fs::path(found.path), install.root.path() / "usr/share/games/cricket/India");
+  EXPECT_EQ(found.folders, (std::vector<std::string>{".", install.data_dir.string()}));
 }
 
 TEST(DataFilePath, PrefersAnyEntryOfThatNameInTheWorkingDirectory) {
@@ -91,7 +94,9 @@ TEST(DataFilePath, PrefersAnyEntryOfThatNameInTheWorkingDirectory) {
   fs::create_symlink(install.data_dir / "India", here.path() / "a link");
   for (const char* name : {"a file", "a folder", "a dangling link", "a link"}) {
     install.root.write_file("usr/share/games/cricket/" + std::string(name), "");
-    EXPECT_EQ(console::data_file_path_in(name, install.data_dir), name);
+    const console::DataFileLocation found = console::locate_data_file_in(name, install.data_dir);
+    EXPECT_EQ(found.path, name);
+    EXPECT_EQ(found.folders, std::vector<std::string>{"."}) << "only the working directory";
   }
 }
 
@@ -99,16 +104,24 @@ TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {
   FakeInstall install;
   WorkDir here;
   InDirectory in(here.path());
-  EXPECT_EQ(console::data_file_path_in("England", install.data_dir), "England");
-  EXPECT_EQ(console::data_file_path_in("India", {}), "India");
-  EXPECT_EQ(console::data_file_path_in("India", here.path() / "no such folder"), "India");
+  const console::DataFileLocation england =
+      console::locate_data_file_in("England", install.data_dir);
+  EXPECT_EQ(england.path, "England");
+  EXPECT_EQ(england.folders, (std::vector<std::string>{".", install.data_dir.string()}));
+  const console::DataFileLocation without_install = console::locate_data_file_in("India", {});
+  EXPECT_EQ(without_install.path, "India");
+  EXPECT_EQ(without_install.folders, std::vector<std::string>{"."});
+  const fs::path nowhere = here.path() / "no such folder";
+  const console::DataFileLocation not_there = console::locate_data_file_in("India", nowhere);
+  EXPECT_EQ(not_there.path, "India");
+  EXPECT_EQ(not_there.folders, (std::vector<std::string>{".", nowhere.string()}));
 }
 
 TEST(DataFilePath, FindsNothingInstalledBesideAProgramInTheBuildTree) {
   WorkDir here;
   InDirectory in(here.path());
-  EXPECT_EQ(data_file_path("inst1.txt"), "inst1.txt");
-  EXPECT_EQ(data_file_path("India"), "India");
+  EXPECT_EQ(console::locate_data_file("inst1.txt").path, "inst1.txt");
+  EXPECT_EQ(console::locate_data_file("India").path, "India");
 }
 
 TEST(ExecutablePath, IsThisTestProgram) {

@@ -1,4 +1,4 @@
-// Outside text on its way to the terminal: control bytes shown as '?'.
+// Outside text on its way to the terminal: control characters shown as '?'.
 
 #include "console/shown_text.h"
 
@@ -35,8 +35,10 @@ const ByteCase kBytes[] = {
     {'?', '?', '?'},         //
     {0x7E, '~', '~'},        // the last printable byte below 0x7F
     {0x7F, '?', '?'},        // delete
-    {0x80, '\x80', '\x80'},  // from here on bytes pass, so UTF-8 shows
-    {0x9B, '\x9B', '\x9B'},  //
+    {0x80, '?', '?'},        // the first C1 control, standing alone
+    {0x9B, '?', '?'},        // CSI to a terminal that reads 8-bit controls
+    {0x9F, '?', '?'},        // the last C1 control
+    {0xA0, '\xA0', '\xA0'},  // from here on a lone byte passes
     {0xC3, '\xC3', '\xC3'},  //
     {0xFF, '\xFF', '\xFF'},  //
 };
@@ -49,7 +51,7 @@ TEST(ShownText, EachByteOfANameAndOfAPage) {
   }
 }
 
-TEST(ShownText, OnlyTheThirtyThreeControlBytesChange) {
+TEST(ShownText, OnlyTheSixtyFiveControlBytesChange) {
   int changed_in_names = 0;
   int changed_in_pages = 0;
   for (int byte = 0; byte < 256; ++byte) {
@@ -57,8 +59,8 @@ TEST(ShownText, OnlyTheThirtyThreeControlBytesChange) {
     changed_in_names += shown_byte(c, false) != c ? 1 : 0;
     changed_in_pages += shown_byte(c, true) != c ? 1 : 0;
   }
-  EXPECT_EQ(changed_in_names, 33);  // 0x00 to 0x1F and 0x7F
-  EXPECT_EQ(changed_in_pages, 30);  // the same but tab, line feed and carriage return
+  EXPECT_EQ(changed_in_names, 65);  // 0x00 to 0x1F, 0x7F and 0x80 to 0x9F
+  EXPECT_EQ(changed_in_pages, 62);  // the same but tab, line feed and carriage return
 }
 
 std::string written(const console::Shown& text) {
@@ -76,9 +78,110 @@ TEST(ShownText, ANameWithEscapeSequencesCannotReachTheTerminal) {
   EXPECT_EQ(written(shown("")), "");
 }
 
+// Bytes of every range, in the middle of a name (between 'a' and 'z'), so
+// that no character is cut short by the end of the text.
+struct SequenceCase {
+  const char* label;
+  const char* bytes;
+  const char* shown;
+};
+
+const SequenceCase kSequences[] = {
+    {"U+0080, the first C1 control in UTF-8", "\xC2\x80", "?"},
+    {"U+009B, CSI", "\xC2\x9B", "?"},
+    {"U+009F, the last C1 control", "\xC2\x9F", "?"},
+    {"U+00A0, the first character after them", "\xC2\xA0", "\xC2\xA0"},
+    {"two C1 controls in a row", "\xC2\x9B\xC2\x9D", "??"},
+    {"lone 0x80", "\x80", "?"},
+    {"lone 0x9B", "\x9B", "?"},
+    {"lone 0x9F", "\x9F", "?"},
+    {"lone 0xA0", "\xA0", "\xA0"},
+    {"lone 0xBF", "\xBF", "\xBF"},
+    {"0xC2 before a byte that cannot follow it", "\xC2\x41", "\xC2\x41"},
+    {"0xC2 before a delete", "\xC2\x7F", "\xC2?"},
+    {"e acute", "\xC3\xA9", "\xC3\xA9"},
+    {"A macron, its second byte 0x80", "\xC4\x80", "\xC4\x80"},
+    {"a three-byte character ending in 0x9B", "\xE2\x80\x9B", "\xE2\x80\x9B"},
+    {"a four-byte character, the cricket bat", "\xF0\x9F\x8F\x8F", "\xF0\x9F\x8F\x8F"},
+    {"U+009B written overlong in two bytes", "\xC0\x9B", "\xC0?"},
+    {"U+009B written overlong in three bytes", "\xE0\x82\x9B", "\xE0??"},
+    {"a surrogate", "\xED\xA0\x80", "\xED\xA0?"},
+    {"past U+10FFFF", "\xF4\x90\x80\x80", "\xF4???"},
+    {"a lead byte that begins nothing", "\xF5\x80", "\xF5?"},
+    {"a three-byte character cut short inside", "\xE2\x80z", "\xE2?z"},
+};
+
+TEST(ShownText, UTF8CharactersPassAndC1ControlsDoNot) {
+  for (const SequenceCase& c : kSequences) {
+    const std::string name = std::string("a") + c.bytes + "z";
+    const std::string expected = std::string("a") + c.shown + "z";
+    EXPECT_EQ(written(shown(name.c_str())), expected) << c.label;
+    EXPECT_EQ(written(shown_page(name.data(), name.size())), expected) << c.label;
+  }
+}
+
+TEST(ShownText, NamesThatDroveTheTerminalShowTheirControlsAsQuestionMarks) {
+  EXPECT_EQ(written(shown("Vik\xC2\x9B"
+                          "2J\xC2\x9B"
+                          "1;1HHACKED")),
+            "Vik?2J?1;1HHACKED");
+  EXPECT_EQ(written(shown("Vikram\xC2\x9B"
+                          "1;3r")),
+            "Vikram?1;3r");
+  EXPECT_EQ(written(shown("Vik\x9B"
+                          "2J\x9B"
+                          "1;1H")),
+            "Vik?2J?1;1H");
+}
+
+// A name is cut at its 28th byte, which may fall inside a character: the
+// part left is shown as one '?'.
+TEST(ShownText, ACharacterCutShortByTheEndShowsAsOneQuestionMark) {
+  const SequenceCase cases[] = {
+      {"the first byte of e acute", "Zo\xC3", "Zo?"},
+      {"the first byte of U+009B", "Vik\xC2", "Vik?"},
+      {"two bytes of three", "a\xE2\x80", "a?"},
+      {"three bytes of four", "a\xF0\x9F\x8F", "a?"},
+      {"a whole character at the end", "Zo\xC3\xAB", "Zo\xC3\xAB"},
+      {"a lone 0xA0 at the end is no cut character", "a\xA0", "a\xA0"},
+      {"a lone lead byte that could not begin this", "a\xE0\x80", "a\xE0?"},
+  };
+  for (const SequenceCase& c : cases) {
+    EXPECT_EQ(written(shown(c.bytes)), c.shown) << c.label;
+  }
+  const std::string page = "page\n\xE2\x80";
+  EXPECT_EQ(written(shown_page(page.data(), page.size())), "page\n?");
+}
+
+TEST(ShownText, UTF8CharacterLength) {
+  EXPECT_EQ(console::utf8_character_length("\xC3\xA9", 2), 2U);
+  EXPECT_EQ(console::utf8_character_length("\xC3\xA9", 1), 0U);
+  EXPECT_EQ(console::utf8_character_length("\xE2\x80\x9B", 3), 3U);
+  EXPECT_EQ(console::utf8_character_length("\xF0\x9F\x8F\x8F", 4), 4U);
+  EXPECT_EQ(console::utf8_character_length("A", 1), 0U);
+  EXPECT_EQ(console::utf8_character_length("\x9B", 1), 0U);
+  EXPECT_EQ(console::utf8_character_length("", 0), 0U);
+}
+
 TEST(ShownText, APageKeepsItsLinesAndLosesItsEscapes) {
   const std::string page = "Line one\r\n\tTabbed \x1b[31mred\x1b[0m\n";
   EXPECT_EQ(written(shown_page(page.data(), page.size())), "Line one\r\n\tTabbed ?[31mred?[0m\n");
+}
+
+TEST(ShownText, CharactersOfSeveralBytesComeOutWholeAcrossTheChunks) {
+  std::string page;
+  std::string expected;
+  for (int i = 0; i < 300; ++i) {
+    page += "\xC3\xA9";
+    expected += "\xC3\xA9";
+  }
+  page += "\xC2\x9B";
+  expected += "?";
+  for (int i = 0; i < 400; ++i) {
+    page += "\xE2\x80\x9B\xF0\x9F\x8F\x8F";
+    expected += "\xE2\x80\x9B\xF0\x9F\x8F\x8F";
+  }
+  EXPECT_EQ(written(shown_page(page.data(), page.size())), expected);
 }
 
 TEST(ShownText, ALongBlockComesOutWholeAcrossItsChunks) {

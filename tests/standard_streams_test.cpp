@@ -19,14 +19,14 @@
 
 #include <gtest/gtest.h>
 
-#include "console/standard_streams_platform.h"
+#include "console/descriptor_io.h"
 
 namespace {
 using namespace std::chrono_literals;
+using descriptor_io::read_some;
+using descriptor_io::write_all;
 using standard_streams::DescriptorInput;
 using standard_streams::DescriptorOutput;
-using standard_streams_platform::read_some;
-using standard_streams_platform::write_all;
 
 // A descriptor closed again when the test is done with it.
 class Descriptor {
@@ -247,6 +247,47 @@ TEST(WriteAll, PutsEveryByteThroughANonBlockingPipe) {
   reader.join();
   EXPECT_EQ(arrived.size(), text.size());
   EXPECT_TRUE(arrived == text);
+}
+
+// Standard output is a pipe already full when the game writes, and a signal
+// comes (a handler without SA_RESTART) while the write waits for room: the
+// write is made again, and every byte arrives once the reader reads.
+TEST(WriteAll, GoesOnAfterASignalWhileAFullPipeWaitsForRoom) {
+  struct sigaction counting {};
+  counting.sa_handler = count_signal;
+  sigemptyset(&counting.sa_mask);
+  counting.sa_flags = 0;
+  struct sigaction previous {};
+  ASSERT_EQ(sigaction(SIGUSR1, &counting, &previous), 0);
+  signals_seen = 0;
+  Pipe pipe;
+  // Fill the pipe to the brim, then make the writer wait again.
+  pipe.writer.make_nonblocking();
+  std::string filler;
+  const std::string block(4096, 'f');
+  for (ssize_t put = 0; (put = write(pipe.writer.fd(), block.data(), block.size())) > 0;) {
+    filler.append(block, 0, static_cast<std::size_t>(put));
+  }
+  ASSERT_EQ(errno, EAGAIN);
+  ASSERT_EQ(fcntl(pipe.writer.fd(), F_SETFL, fcntl(pipe.writer.fd(), F_GETFL) & ~O_NONBLOCK), 0);
+  const std::string text = bytes_of_length(3000);
+  std::string arrived;
+  const pthread_t writing = pthread_self();
+  std::thread reader([&] {
+    std::this_thread::sleep_for(100ms);
+    pthread_kill(writing, SIGUSR1);  // the write has taken nothing yet: EINTR
+    std::this_thread::sleep_for(100ms);
+    arrived = drain(pipe.reader.fd());
+  });
+  const bool all = write_all(pipe.writer.fd(), text.data(), text.size());
+  const int error = errno;
+  pipe.writer.close_now();
+  reader.join();
+  sigaction(SIGUSR1, &previous, nullptr);
+  EXPECT_EQ(signals_seen, 1);
+  EXPECT_TRUE(all) << "error " << error;
+  EXPECT_EQ(arrived.size(), filler.size() + text.size());
+  EXPECT_TRUE(arrived == filler + text);
 }
 
 TEST(WriteAll, FailsOnAFullDevice) {

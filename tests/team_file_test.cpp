@@ -180,11 +180,11 @@ long long read_then_fail(int /*fd*/, char* buffer, std::size_t size) {
 TEST(TeamFile, AFailedReadEndsTheFileWhereItFails) {
   pieces = {"1 One\n2 Tw", "!"};
   pieces_given = 0;
-  console::FileReadBuffer source(3, read_then_fail);
-  std::istream file(&source);
+  const console::FileText read = console::read_up_to(3, console::kDataFileLimit, read_then_fail);
+  std::istringstream file(read.text);
   teammanagement team;
   read_team_file(file, team);
-  EXPECT_TRUE(source.read_failed());
+  EXPECT_NE(read.error, 0);
   EXPECT_STREQ(team.get_name(1), " One");
   EXPECT_STREQ(team.get_name(2), " Tw");
   for (int n = 3; n <= 11; ++n) {

@@ -19,6 +19,7 @@ struct AfterSetup {
   teammanagement team;
   std::string output;
   int status;
+  std::string errors;  // what went to standard error
 };
 
 AfterSetup set_up_in(const WorkDir& dir, int option, const std::string& input) {
@@ -28,6 +29,7 @@ AfterSetup set_up_in(const WorkDir& dir, int option, const std::string& input) {
   result.team.team_option = option;
   result.status = game.run([&] { result.team.management(); }).status;
   result.output = game.output();
+  result.errors = game.errors();
   return result;
 }
 
@@ -131,6 +133,91 @@ TEST(PrintTeam, NamesAreListedWithTheirControlBytesShownAsQuestionMarks) {
   EXPECT_STREQ(s.team.get_name(1), " \x1b]52;c;aGk=\x07") << "the stored name is unchanged";
 }
 
+// C1 controls, raw and in UTF-8, in the names of a team file; a name cut at
+// its 28th byte inside a character; names in UTF-8 that show as they are.
+TEST(PrintTeam, C1ControlsInNamesAreShownAsQuestionMarks) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  const std::string cut_inside = " 123456789012345678901234\xE2\x80\x94 dash";  // 25 + 3
+  std::string team =
+      "1 Vik\xC2\x9B"
+      "2J\xC2\x9B"
+      "1;1HHACKED\n"
+      "2 Vikram\xC2\x9B"
+      "1;3r\n"
+      "3 Raw\x9B"
+      "2J\n"
+      "4 Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\n"
+      "5" +
+      cut_inside + "\n";
+  for (int n = 6; n <= 11; ++n) {
+    team += "1 Player " + std::to_string(n) + "\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  std::string expected =
+      "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\nYour team India :\n"
+      "1.  Vik?2J?1;1HHACKED\n2.  Vikram?1;3r\n3.  Raw?2J\n"
+      "4.  Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\n5.  123456789012345678901234\xE2\x80\x94\n";
+  for (int n = 6; n <= 11; ++n) {
+    expected += std::to_string(n) + ".  Player " + std::to_string(n) + "\n";
+  }
+  EXPECT_EQ(s.output, expected);
+  EXPECT_STREQ(s.team.get_name(2),
+               " Vikram\xC2\x9B"
+               "1;3r")
+      << "the stored name is unchanged";
+}
+
+TEST(PrintTeam, ANameCutInsideACharacterShowsItAsOneQuestionMark) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  // The blank and 26 digits, then a three-byte dash: the cut keeps the
+  // dash's first byte only.
+  std::string team = "1 12345678901234567890123456\xE2\x80\x94 and more\n";
+  for (int n = 2; n <= 11; ++n) {
+    team += "1 Player " + std::to_string(n) + "\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  EXPECT_STREQ(s.team.get_name(1), " 12345678901234567890123456\xE2");
+  EXPECT_NE(s.output.find("\n1.  12345678901234567890123456?\n2.  Player 2\n"), std::string::npos)
+      << s.output;
+}
+
+// Saved by an editor that starts UTF-8 files with a byte-order mark.
+TEST(Func1, AByteOrderMarkBeforeTheFirstEntryIsSkipped) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  std::string team =
+      "\xEF\xBB\xBF"
+      "1 Arjun Malhotra\r\n";
+  for (int n = 2; n <= 11; ++n) {
+    team += "2 Player " + std::to_string(n) + "\r\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  EXPECT_EQ(s.team.get_type_code(1), 1);
+  EXPECT_STREQ(s.team.get_name(1), " Arjun Malhotra");
+  EXPECT_STREQ(s.team.get_name(2), " Player 2");
+  EXPECT_EQ(s.errors, "");
+}
+
+TEST(Func1, AUtf16TeamFileIsRefusedWithItsReason) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  dir.write_file("India", std::string("\xFF\xFE"
+                                      "1\0 \0A\0\n\0",
+                                      10));
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  EXPECT_EQ(s.output,
+            "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\n"
+            "Could not open team file\n");
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.errors,
+            "cricket: cannot open India (looked in .): saved as UTF-16; save it as UTF-8\n");
+}
+
 class SpecialTeamFile : public testing::TestWithParam<testing_support::SpecialFileCase> {};
 
 // Not a plain file, or a file whose reading fails: the team counts as one
@@ -144,6 +231,9 @@ TEST_P(SpecialTeamFile, EndsTheGameLikeAMissingTeamFile) {
             "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\n"
             "Could not open team file\n");
   EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.errors, GetParam().kind == testing_support::SpecialFile::LinkToProcMem
+                          ? "cricket: cannot read Australia (looked in .): Input/output error\n"
+                          : "cricket: cannot open Australia (looked in .): not a plain file\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTeamFile,

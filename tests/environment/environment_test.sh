@@ -69,31 +69,55 @@ make_special() {
   esac
 }
 
-# The general page as KIND: the main menu, then only the page's message.
-expect_page_refused() {
-  local dir
-  dir=$(fresh_folder)
-  make_special "$dir" inst1.txt "$1"
+# The line on standard error for a data file of KIND called NAME, found in
+# the working directory.
+refusal_line() {
+  case $1 in
+    proc_self_mem) echo "cricket: cannot read $2 (looked in .): Input/output error" ;;
+    *) echo "cricket: cannot open $2 (looked in .): not a plain file" ;;
+  esac
+}
+
+# expect_page_refused_in DIR ERROR_LINE: the general page played in DIR
+# gives the main menu, then only the page's message, and ERROR_LINE alone on
+# standard error.
+expect_page_refused_in() {
+  local dir=$1
   run_game "$dir" '1\n'
   [ "$status" = 1 ] || fail "exit status $status, not 1"
   [ "$(cat "$dir/.out"; echo .)" = "${main_menu}Could not open instruction file"$'\n.' ] ||
     fail "output: $(head -c 300 "$dir/.out" | od -c | head -5)"
-  [ ! -s "$dir/.err" ] || fail "standard error: $(head -c 300 "$dir/.err")"
+  [ "$(cat "$dir/.err")" = "$2" ] || fail "standard error: $(head -c 300 "$dir/.err")"
 }
 
-# The India team file as KIND: the team menu, then only the team file's
-# message, and no listing.
-expect_team_file_refused() {
+# The general page as KIND.
+expect_page_refused() {
   local dir
   dir=$(fresh_folder)
-  make_special "$dir" India "$1"
+  make_special "$dir" inst1.txt "$1"
+  expect_page_refused_in "$dir" "$(refusal_line "$1" inst1.txt)"
+}
+
+# expect_team_file_refused_in DIR ERROR_LINE: the India team file played in
+# DIR gives the team menu, then only the team file's message and no listing,
+# and ERROR_LINE alone on standard error.
+expect_team_file_refused_in() {
+  local dir=$1
   run_game "$dir" "$to_india"
   [ "$status" = 1 ] || fail "exit status $status, not 1"
   local last_lines=$'5. England\nCould not open team file\n'
   [ "$(tail -c "${#last_lines}" "$dir/.out"; echo .)" = "$last_lines." ] ||
     fail "output ends: $(tail -c 100 "$dir/.out" | od -c | head -5)"
   ! grep -q "Your team" "$dir/.out" || fail "the team was listed"
-  [ ! -s "$dir/.err" ] || fail "standard error: $(head -c 300 "$dir/.err")"
+  [ "$(cat "$dir/.err")" = "$2" ] || fail "standard error: $(head -c 300 "$dir/.err")"
+}
+
+# The India team file as KIND.
+expect_team_file_refused() {
+  local dir
+  dir=$(fresh_folder)
+  make_special "$dir" India "$1"
+  expect_team_file_refused_in "$dir" "$(refusal_line "$1" India)"
 }
 
 # ---- Data files that are not plain files, or whose reading fails ------------
@@ -108,6 +132,82 @@ check_dev_urandom_link_as_page() { expect_page_refused dev_urandom; }
 check_dev_urandom_link_as_team_file() { expect_team_file_refused dev_urandom; }
 check_failing_read_as_page() { expect_page_refused proc_self_mem; }
 check_failing_read_as_team_file() { expect_team_file_refused proc_self_mem; }
+
+# ---- Data files too large, in the wrong encoding, missing, or the output ---
+
+check_page_over_a_mebibyte() {
+  local dir
+  dir=$(fresh_folder)
+  head -c 1048577 /dev/zero | tr '\0' p >"$dir/inst1.txt"
+  expect_page_refused_in "$dir" "cricket: cannot open inst1.txt (looked in .): larger than 1 MiB"
+}
+
+# 64 GiB that take no room on the disk: refused at once, not read for minutes.
+check_huge_team_file() {
+  local dir
+  dir=$(fresh_folder)
+  truncate -s 64G "$dir/India"
+  expect_team_file_refused_in "$dir" "cricket: cannot open India (looked in .): larger than 1 MiB"
+}
+
+check_utf16_page() {
+  local dir
+  dir=$(fresh_folder)
+  printf '\xff\xfeP\0a\0g\0e\0\n\0' >"$dir/inst1.txt"
+  expect_page_refused_in "$dir" \
+    "cricket: cannot open inst1.txt (looked in .): saved as UTF-16; save it as UTF-8"
+}
+
+check_utf16_team_file() {
+  local dir
+  dir=$(fresh_folder)
+  printf '\xfe\xff\0001\0 \0A\0\n' >"$dir/India"
+  expect_team_file_refused_in "$dir" \
+    "cricket: cannot open India (looked in .): saved as UTF-16; save it as UTF-8"
+}
+
+# Not in the working directory, and the build tree has no data folder: both
+# places are named.
+check_missing_page_names_both_places() {
+  local dir
+  dir=$(fresh_folder)
+  rm "$dir/inst1.txt"
+  local installed
+  installed=$(realpath -m "$(dirname "$game")/../share/cricket")
+  expect_page_refused_in "$dir" \
+    "cricket: cannot open inst1.txt (looked in . and $installed): No such file or directory"
+}
+
+# `cricket >> inst1.txt`: the page is not copied into itself; the file gets
+# the main menu and the message, and nothing more.
+check_output_appended_to_its_own_page() {
+  local dir
+  dir=$(fresh_folder)
+  printf 'A page of its own\n' >"$dir/inst1.txt"
+  printf '1\n' >"$dir/.in"
+  (cd "$dir" && timeout 10 "$game" <.in >>inst1.txt 2>.err)
+  local status=$?
+  [ "$status" = 1 ] || fail "exit status $status, not 1"
+  [ "$(cat "$dir/inst1.txt"; echo .)" = \
+    $'A page of its own\n'"${main_menu}Could not open instruction file"$'\n.' ] ||
+    fail "the page became: $(head -c 300 "$dir/inst1.txt" | od -c | head -5)"
+  [ "$(cat "$dir/.err")" = \
+    "cricket: cannot open inst1.txt (looked in .): it is the game's own standard output" ] ||
+    fail "standard error: $(cat "$dir/.err")"
+}
+
+# Written by an editor that starts UTF-8 files with a byte-order mark.
+check_team_file_with_byte_order_mark() {
+  local dir
+  dir=$(fresh_folder)
+  printf '\xef\xbb\xbf' | cat - "$data/India" >"$dir/India"
+  run_game "$dir" "$to_india"
+  local expected
+  expected=$(cd "$(fresh_folder)" && timeout 10 "$game" <<<"$to_india" 2>/dev/null)
+  [ "$(cat "$dir/.out")" = "$expected" ] || fail "listing: $(grep -A2 'Your team' "$dir/.out")"
+  grep -q $'^1\\. ' "$dir/.out" || fail "no first player"
+  ! grep -q $'\xef\xbb\xbf' "$dir/.out" || fail "the mark was shown"
+}
 
 # ---- The terminal belongs to the player -------------------------------------
 
@@ -137,6 +237,31 @@ check_escape_sequences_in_a_team_file_stay_off_the_terminal() {
   [[ $without_clears != *$'\e'* ]] || fail "an escape byte other than a screen clear was written"
   [[ $out != *$'\a'* ]] || fail "a bell byte was written"
   [ "${#without_clears}" -lt "${#out}" ] || fail "no screen clear at all"
+}
+
+# C1 controls, in UTF-8 and as raw bytes, that wiped the screen and set a
+# scrolling region in GNU screen.
+check_c1_controls_in_a_team_file_stay_off_the_terminal() {
+  local dir
+  dir=$(fresh_folder)
+  {
+    printf '1 Vik\xc2\x9b2J\xc2\x9b1;1HHACKED\n'
+    printf '1 Vikram\xc2\x9b1;3r\n'
+    printf '1 Raw\x9b2J\x9b1;1H\n'
+    printf '1 Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m\n'
+    for n in 5 6 7 8 9 10 11; do printf '1 Player %s\n' "$n"; done
+  } >"$dir/India"
+  run_game "$dir" "${to_india}0\n1\n2\n7\n"
+  [ "$status" = 0 ] || fail "exit status $status, not 0"
+  local out
+  out=$(cat "$dir/.out")
+  [[ $out == *$'\n1.  Vik?2J?1;1HHACKED\n2.  Vikram?1;3r\n3.  Raw?2J?1;1H\n'* ]] ||
+    fail "the listing does not show the names"
+  [[ $out == *$'\n Vikram?1;3r                          '* ]] ||
+    fail "the scoreboard does not show the names"
+  [[ $out == *$'Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m'* ]] || fail "a name in UTF-8 did not show"
+  ! LC_ALL=C grep -av 'Zo' "$dir/.out" | LC_ALL=C grep -q $'[\x80-\x9f]' ||
+    fail "a byte from 0x80 to 0x9F was written outside the name in UTF-8"
 }
 
 # ---- The standard streams ---------------------------------------------------

@@ -1,0 +1,63 @@
+#include "console/descriptor_io.h"
+
+#include <cerrno>
+
+#include "console/descriptor_platform.h"
+
+namespace descriptor_io {
+namespace {
+
+// After a call failed with `error`: true when it is worth making again.
+// A descriptor left non-blocking by an earlier program says "not yet"
+// instead of waiting, so it is waited on here; a wait cut short by a signal
+// counts as over, and the call finds out again.
+bool goes_on_after(int error, int fd, bool for_output, const SystemCalls& calls) {
+  if (error == EINTR) {
+    return true;
+  }
+  if (error != EAGAIN && error != EWOULDBLOCK) {
+    return false;
+  }
+  return calls.wait_until_ready(fd, for_output) || errno == EINTR;
+}
+
+}  // namespace
+
+const SystemCalls& system_calls() {
+  static const SystemCalls calls{descriptor_platform::read_once, descriptor_platform::write_once,
+                                 descriptor_platform::wait_until_ready};
+  return calls;
+}
+
+long long read_some(int fd, char* buffer, std::size_t size, const SystemCalls& calls) {
+  for (;;) {
+    const long long got = calls.read_once(fd, buffer, size);
+    if (got >= 0) {
+      return got;
+    }
+    if (!goes_on_after(errno, fd, false, calls)) {
+      return -1;
+    }
+  }
+}
+
+bool write_all(int fd, const char* data, std::size_t size, const SystemCalls& calls) {
+  while (size > 0) {
+    const long long put = calls.write_once(fd, data, size);
+    if (put > 0) {
+      data += put;
+      size -= static_cast<std::size_t>(put);
+      continue;
+    }
+    if (put == 0) {
+      errno = EIO;  // a write that takes nothing would be made for ever
+      return false;
+    }
+    if (!goes_on_after(errno, fd, true, calls)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace descriptor_io

@@ -1,0 +1,35 @@
+#pragma once
+// Reading and writing a file descriptor, the same on every system: a call
+// cut short by a signal is made again, a descriptor left non-blocking is
+// waited on, a write goes on until every byte is taken, and a write that
+// takes nothing is an error rather than a loop without end. The standard
+// streams and the data files both read through here.
+
+#include <cstddef>
+
+namespace descriptor_io {
+
+/// The single calls the loops are made of: the system's own
+/// (console/descriptor_platform.h) or, in a test, stand-ins.
+struct SystemCalls {
+  long long (*read_once)(int fd, char* buffer, std::size_t size);
+  long long (*write_once)(int fd, const char* data, std::size_t size);
+  bool (*wait_until_ready)(int fd, bool for_output);
+};
+
+/// The system's own calls.
+const SystemCalls& system_calls();
+
+/// Reads up to size bytes, making the read again after a signal and waiting
+/// while a non-blocking fd has nothing yet: the count, 0 at the end, -1 on
+/// an error (errno set).
+long long read_some(int fd, char* buffer, std::size_t size,
+                    const SystemCalls& calls = system_calls());
+
+/// Writes every byte, going on after a signal, a partial write or a full
+/// non-blocking fd: false on an error (errno set; EIO for a write that took
+/// nothing).
+bool write_all(int fd, const char* data, std::size_t size,
+               const SystemCalls& calls = system_calls());
+
+}  // namespace descriptor_io

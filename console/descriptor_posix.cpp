@@ -1,0 +1,33 @@
+// The single calls on a descriptor on a POSIX system.
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstddef>
+
+#include "console/descriptor_platform.h"
+
+namespace descriptor_platform {
+namespace {
+
+std::size_t at_most_ssize_max(std::size_t size) {
+  return size < static_cast<std::size_t>(SSIZE_MAX) ? size : static_cast<std::size_t>(SSIZE_MAX);
+}
+
+}  // namespace
+
+long long read_once(int fd, char* buffer, std::size_t size) {
+  return read(fd, buffer, at_most_ssize_max(size));
+}
+
+long long write_once(int fd, const char* data, std::size_t size) {
+  return write(fd, data, at_most_ssize_max(size));
+}
+
+bool wait_until_ready(int fd, bool for_output) {
+  pollfd watch{fd, static_cast<short>(for_output ? POLLOUT : POLLIN), 0};
+  return poll(&watch, 1, -1) >= 0;
+}
+
+}  // namespace descriptor_platform

@@ -1,0 +1,13 @@
+#pragma once
+// The POSIX side of executable_path, open to its tests: reading a symbolic
+// link whose target may be longer than any buffer guessed in advance.
+
+#include <filesystem>
+
+namespace console {
+
+/// The whole target of the symbolic link at `link`, however long; an empty
+/// path when it cannot be read.
+std::filesystem::path link_target(const char* link);
+
+}  // namespace console

@@ -1,0 +1,132 @@
+// The POSIX side of opening a data file, one guard at a time: a name swapped
+// for a pipe or a folder between the look and the open, the descriptor left
+// waiting as usual once opened, the game's own standard output told apart.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "console/data_file_platform.h"
+#include "tests/support/game_run.h"
+
+namespace {
+using namespace std::chrono_literals;
+using data_file_platform::check_regular;
+using data_file_platform::kNotPlain;
+using data_file_platform::open_regular;
+using testing_support::WorkDir;
+
+std::string path_of(const WorkDir& dir, const char* name) { return (dir.path() / name).string(); }
+
+TEST(CheckRegular, TellsAPlainFileFromTheRestWithoutOpeningIt) {
+  WorkDir dir;
+  dir.write_file("India", "1 A\n");
+  std::filesystem::create_directory(dir.path() / "folder");
+  ASSERT_EQ(mkfifo(path_of(dir, "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(check_regular(path_of(dir, "India").c_str()), 0);
+  EXPECT_EQ(check_regular(path_of(dir, "folder").c_str()), kNotPlain);
+  EXPECT_EQ(check_regular(path_of(dir, "fifo").c_str()), kNotPlain);
+  EXPECT_EQ(check_regular("/dev/null"), kNotPlain);
+  EXPECT_EQ(check_regular(path_of(dir, "missing").c_str()), -1);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+// The name was a plain file when it was looked at, and a pipe with no writer
+// by the time it is opened: the open must neither wait nor take it. Should
+// it wait, a writer comes after two seconds to let the test end and fail.
+TEST(OpenRegular, ANameSwappedForAPipeIsRefusedWithoutWaiting) {
+  WorkDir dir;
+  const std::string fifo = path_of(dir, "India");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> opened{false};
+  std::thread rescue([&] {
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    while (!opened && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(10ms);
+    }
+    while (!opened) {
+      const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) {
+        std::this_thread::sleep_for(10ms);
+        close(writer);
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+  });
+  const auto started = std::chrono::steady_clock::now();
+  const int fd = open_regular(fifo.c_str());
+  const auto took = std::chrono::steady_clock::now() - started;
+  opened = true;
+  rescue.join();
+  if (fd >= 0) {
+    close(fd);
+  }
+  EXPECT_EQ(fd, kNotPlain);
+  EXPECT_LT(took, 1s) << "the open waited for a writer";
+}
+
+// A folder opens for reading as a file does; only the look after opening
+// tells it apart.
+TEST(OpenRegular, ANameSwappedForAFolderIsRefused) {
+  WorkDir dir;
+  std::filesystem::create_directory(dir.path() / "India");
+  const int fd = open_regular(path_of(dir, "India").c_str());
+  if (fd >= 0) {
+    close(fd);
+  }
+  EXPECT_EQ(fd, kNotPlain);
+}
+
+TEST(OpenRegular, GivesAPlainFileWhoseReadsWaitAsUsual) {
+  WorkDir dir;
+  dir.write_file("India", "1 A\n");
+  const int fd = open_regular(path_of(dir, "India").c_str());
+  ASSERT_GE(fd, 0);
+  const int flags = fcntl(fd, F_GETFL);
+  const int descriptor_flags = fcntl(fd, F_GETFD);
+  close(fd);
+  EXPECT_EQ(flags & O_NONBLOCK, 0) << "left non-blocking";
+  EXPECT_NE(descriptor_flags & FD_CLOEXEC, 0) << "would be inherited by another program";
+}
+
+TEST(OpenRegular, AMissingFileGivesTheSystemsReason) {
+  WorkDir dir;
+  EXPECT_EQ(open_regular(path_of(dir, "India").c_str()), -1);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(IsStandardOutput, OnlyForTheFileThatDescriptorOneWritesTo) {
+  WorkDir dir;
+  dir.write_file("out", "");
+  dir.write_file("other", "");
+  const int out = open(path_of(dir, "out").c_str(), O_RDONLY);
+  const int other = open(path_of(dir, "other").c_str(), O_RDONLY);
+  const int also_out = open(path_of(dir, "out").c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(out, 0);
+  ASSERT_GE(other, 0);
+  ASSERT_GE(also_out, 0);
+  const int saved = dup(1);
+  ASSERT_GE(saved, 0);
+  ASSERT_NE(dup2(also_out, 1), -1);
+  const bool out_is = data_file_platform::is_standard_output(out);
+  const bool other_is = data_file_platform::is_standard_output(other);
+  dup2(saved, 1);
+  close(saved);
+  EXPECT_TRUE(out_is);
+  EXPECT_FALSE(other_is);
+  EXPECT_FALSE(data_file_platform::is_standard_output(other));
+  close(out);
+  close(other);
+  close(also_out);
+}
+
+}  // namespace
