@@ -172,6 +172,20 @@ check_full_output_ends_with_status_1() {
     expect_error_line "cricket: cannot write to standard output: No space left on device"
 }
 
+# The usage and the version are output like any other: a failed write is
+# never a success.
+check_options_on_full_output_end_with_status_1() {
+  local option status
+  for option in --help -h --version; do
+    fresh_work
+    timeout 10 "$game" "$option" </dev/null >/dev/full 2>"$work/err"
+    status=$?
+    expect_status "$status" 1 &&
+      expect_error_line "cricket: cannot write to standard output: No space left on device" ||
+      return 1
+  done
+}
+
 check_closed_output_ends_with_status_1() {
   fresh_work
   timeout 10 "$game" <<<"$two_player_input" >&- 2>"$work/err"
