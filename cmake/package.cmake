@@ -1,9 +1,9 @@
 # The Debian package, built by CPack: `cmake --workflow --preset package`
-# gives build-package/cricket_1.0.0_amd64.deb. The package preset configures
+# gives build-package/cricket-chase_1.0.0_amd64.deb. The package preset configures
 # the games layout under /usr with the hardening flags; this file names the
 # package and adds what Debian wants beside the game's own files.
 
-set(CPACK_PACKAGE_NAME cricket)
+set(CPACK_PACKAGE_NAME ${CRICKET_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "The cricket developers")
 set(CPACK_PACKAGE_CONTACT "The cricket developers <cricket@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text-mode game of cricket against the computer")
@@ -50,7 +50,7 @@ install(FILES ${cricket_debian_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR
   PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
 # The lintian tags kept on purpose, each with its reason.
 install(FILES ${cricket_debian_dir}/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cricket
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CRICKET_PACKAGE_NAME}
   PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
 
 include(CPack)

@@ -5,7 +5,7 @@
 #include "console/executable_path.h"
 
 // The build says where the data is installed relative to the program file,
-// e.g. "../share/games/cricket" for /usr/games/cricket.
+// e.g. "../share/games/cricket-chase" for /usr/games/cricket.
 #ifndef CRICKET_DATA_FROM_PROGRAM
 #error "CRICKET_DATA_FROM_PROGRAM must name the data folder relative to the program's folder"
 #endif
