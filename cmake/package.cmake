@@ -16,6 +16,9 @@ number: different numbers score runs, the same number is a wicket, and some
 pairs are a wide or a no-ball. A full scoreboard is shown before every ball.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
+# The same bytes from every build of one commit: time stamps from the commit.
+set(CPACK_CRICKET_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/source_date.cmake)
 set(CPACK_STRIP_FILES ON)
 if(CMAKE_OBJCOPY)
   set(CPACK_CRICKET_OBJCOPY "${CMAKE_OBJCOPY}")
