@@ -17,8 +17,10 @@ set(cricket_data_files
 install(FILES ${cricket_data_files} DESTINATION ${CRICKET_INSTALL_GAMEDATADIR}
   PERMISSIONS ${cricket_file_permissions} COMPONENT game)
 
+# The players' README; the Debian package carries it gzipped instead
+# (cmake/package.cmake).
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
-  PERMISSIONS ${cricket_file_permissions} COMPONENT game)
+  PERMISSIONS ${cricket_file_permissions} COMPONENT readme)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
   PERMISSIONS ${cricket_file_permissions} COMPONENT licence)
 

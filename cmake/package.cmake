@@ -25,8 +25,9 @@ if(CMAKE_OBJCOPY)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/strip_comment.cmake)
 endif()
 
-# One package of the game's own files and Debian's, not the licence file:
-# the copyright file carries the licence text in the package.
+# One package of the game's own files and Debian's, not the licence file
+# (the copyright file carries the licence text in the package) nor the
+# plain README (it carries the gzipped one).
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENTS_ALL game debian)
@@ -46,6 +47,13 @@ if(CRICKET_GZIP)
   add_custom_target(cricket_debian_changelog ALL
     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
+  # The players' README, gzipped as Debian wants documents over 4 kB.
+  cricket_gzip(${CMAKE_CURRENT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_BINARY_DIR}/debian/README.md.gz)
+  add_custom_target(cricket_debian_readme ALL
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/README.md.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/README.md.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR}
     PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
 endif()
