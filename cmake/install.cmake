@@ -1,7 +1,8 @@
 # What `cmake --install` puts under the prefix: the program, its pages and
-# team files, the manual page, the README and the licence. The Debian
-# package takes the same files, less the licence, whose text it carries in
-# its copyright file (cmake/package.cmake).
+# team files, the manual page, the desktop entry and its icon, the README
+# and the licence. The Debian package takes the same files, less the
+# licence, whose text it carries in its copyright file, and with the README
+# gzipped (cmake/package.cmake).
 
 # Directories 0755 and files 0644 whatever the umask of the one installing.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -15,6 +16,15 @@ set(cricket_data_files
   data/inst1.txt data/instp1.txt data/instp2.txt data/instud.txt
   data/India data/Pakistan data/Australia data/SriLanka data/England)
 install(FILES ${cricket_data_files} DESTINATION ${CRICKET_INSTALL_GAMEDATADIR}
+  PERMISSIONS ${cricket_file_permissions} COMPONENT game)
+
+# In a desktop's Games menu: an entry that starts the game in a terminal,
+# and its icon in the hicolor theme.
+install(FILES packaging/desktop/${CRICKET_PACKAGE_NAME}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  PERMISSIONS ${cricket_file_permissions} COMPONENT game)
+install(FILES packaging/desktop/${CRICKET_PACKAGE_NAME}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   PERMISSIONS ${cricket_file_permissions} COMPONENT game)
 
 # The players' README; the Debian package carries it gzipped instead
