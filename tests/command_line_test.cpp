@@ -11,6 +11,7 @@
 
 #include "tests/support/game_run.h"
 #include "tests/support/process.h"
+#include "tests/support/test_names.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,6 +30,15 @@ const char* const kUsage =
     "      --version  show the version and end\n"
     "\n"
     "The rules are in the manual page cricket(6) and in the README.\n";
+
+// A case's name: its arguments, and its place to keep names apart.
+std::string case_name(const std::vector<std::string>& arguments, std::size_t index) {
+  std::string name = "args";
+  for (const std::string& argument : arguments) {
+    name += "_" + argument;
+  }
+  return testing_support::test_name(name + "_" + std::to_string(index));
+}
 
 struct Answered {
   std::vector<std::string> arguments;
@@ -55,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Options, AnsweredOption,
                                          Answered{{"--help"}, kUsage}, Answered{{"-h"}, kUsage},
                                          Answered{{"--version", "--help"}, "cricket 1.0.0\n"},
                                          Answered{{"--help", "--version"}, kUsage},
-                                         Answered{{"-h", "whatever"}, kUsage}));
+                                         Answered{{"-h", "whatever"}, kUsage}),
+                         [](const testing::TestParamInfo<Answered>& info) {
+                           return case_name(info.param.arguments, info.index);
+                         });
 
 struct Played {
   std::vector<std::string> arguments;
@@ -89,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Played{{"-"}, "two_player_mode", ""}, Played{{""}, "two_player_mode", ""},
                     Played{{"play", "--help"}, "two_player_mode", ""},
                     Played{{"--version=2"}, "general_page_missing", "inst1.txt"},
-                    Played{{"-H"}, "eof_at_main_menu", ""}));
+                    Played{{"-H"}, "eof_at_main_menu", ""}),
+    [](const testing::TestParamInfo<Played>& info) {
+      return case_name(info.param.arguments, info.index);
+    });
 
 }  // namespace
