@@ -40,7 +40,8 @@ std::string data_file_path_in(const char* name, const std::filesystem::path& ins
     return name;
   }
   const std::filesystem::path installed = installed_dir / name;
-  return is_there(installed) ? installed.string() : std::string(name);
+  // UTF-8 on every system: the Windows side opens it as such.
+  return is_there(installed) ? installed.u8string() : std::string(name);
 }
 
 }  // namespace console

@@ -11,7 +11,7 @@
 /// The path to open for the data file `name`, one of the game's fixed file
 /// names: the name itself when an entry of that name, of any kind, is in the
 /// working directory, or when the installed data folder does not hold it
-/// either; otherwise the installed file's path.
+/// either; otherwise the installed file's path, in UTF-8.
 std::string data_file_path(const char* name);
 
 namespace console {
