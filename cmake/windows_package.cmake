@@ -1,10 +1,13 @@
 # The Windows download: one zip holding cricket.exe with the data files
 # beside it (the game reads them from the folder it is started in, or else
-# from the folder of cricket.exe), the README and the licence. Made with
-# `cmake --build build-windows --target zip` (cmake/windows_zip.cmake).
+# from the folder of cricket.exe), the players' README and the licence.
+# Made with `cmake --build build-windows --target zip`
+# (cmake/windows_zip.cmake).
 install(TARGETS cricket RUNTIME DESTINATION .)
 install(DIRECTORY data/ DESTINATION .)
-install(FILES README.md DESTINATION .)
+# The README as Notepad opens it: README.txt, with CRLF line ends.
+configure_file(README.md ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES LICENSE DESTINATION .)
 endif()
