@@ -52,6 +52,16 @@ function(cricket_gzip source output)
 endfunction()
 
 set(cricket_manual_page ${CMAKE_CURRENT_SOURCE_DIR}/doc/cricket.6)
+# The manual page names the version in its title line and where it shows
+# --version: both must be the project's own.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cricket_manual_page})
+file(READ ${cricket_manual_page} cricket_manual_text)
+string(REGEX MATCHALL "cricket [0-9]+\\.[0-9]+\\.[0-9]+" cricket_manual_versions
+  "${cricket_manual_text}")
+list(REMOVE_DUPLICATES cricket_manual_versions)
+if(NOT cricket_manual_versions STREQUAL "cricket ${PROJECT_VERSION}")
+  message(FATAL_ERROR "doc/cricket.6 names ${cricket_manual_versions}, not cricket ${PROJECT_VERSION}")
+endif()
 if(CRICKET_GZIP)
   cricket_gzip(${cricket_manual_page} ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
   add_custom_target(cricket_manual_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
