@@ -1,7 +1,8 @@
 # What `cmake --install` puts under the prefix: the program, its pages and
-# team files, the manual page, the README and the licence. The Debian
-# package takes the same files, less the licence, whose text it carries in
-# its copyright file (cmake/package.cmake).
+# team files, the manual page, the desktop entry and its icon, the README
+# and the licence. The Debian package takes the same files, less the
+# licence, whose text it carries in its copyright file, and with the README
+# gzipped (cmake/package.cmake).
 
 # Directories 0755 and files 0644 whatever the umask of the one installing.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -17,8 +18,19 @@ set(cricket_data_files
 install(FILES ${cricket_data_files} DESTINATION ${CRICKET_INSTALL_GAMEDATADIR}
   PERMISSIONS ${cricket_file_permissions} COMPONENT game)
 
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+# In a desktop's Games menu: an entry that starts the game in a terminal,
+# and its icon in the hicolor theme.
+install(FILES packaging/desktop/${CRICKET_PACKAGE_NAME}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
   PERMISSIONS ${cricket_file_permissions} COMPONENT game)
+install(FILES packaging/desktop/${CRICKET_PACKAGE_NAME}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  PERMISSIONS ${cricket_file_permissions} COMPONENT game)
+
+# The players' README; the Debian package carries it gzipped instead
+# (cmake/package.cmake).
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  PERMISSIONS ${cricket_file_permissions} COMPONENT readme)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
   PERMISSIONS ${cricket_file_permissions} COMPONENT licence)
 
@@ -40,6 +52,16 @@ function(cricket_gzip source output)
 endfunction()
 
 set(cricket_manual_page ${CMAKE_CURRENT_SOURCE_DIR}/doc/cricket.6)
+# The manual page names the version in its title line and where it shows
+# --version: both must be the project's own.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cricket_manual_page})
+file(READ ${cricket_manual_page} cricket_manual_text)
+string(REGEX MATCHALL "cricket [0-9]+\\.[0-9]+\\.[0-9]+" cricket_manual_versions
+  "${cricket_manual_text}")
+list(REMOVE_DUPLICATES cricket_manual_versions)
+if(NOT cricket_manual_versions STREQUAL "cricket ${PROJECT_VERSION}")
+  message(FATAL_ERROR "doc/cricket.6 names ${cricket_manual_versions}, not cricket ${PROJECT_VERSION}")
+endif()
 if(CRICKET_GZIP)
   cricket_gzip(${cricket_manual_page} ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
   add_custom_target(cricket_manual_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)

@@ -1,7 +1,9 @@
 # The install layout. By default the GNU one: the program in
-# ${CMAKE_INSTALL_BINDIR} (bin/) and its data in ${CMAKE_INSTALL_DATADIR}/cricket.
+# ${CMAKE_INSTALL_BINDIR} (bin/) and its data in ${CMAKE_INSTALL_DATADIR}/cricket-chase.
 # With CRICKET_GAMES_LAYOUT, the layout of a game in a Debian package: the
-# program in games/ and its data in ${CMAKE_INSTALL_DATADIR}/games/cricket.
+# program in games/ and its data in ${CMAKE_INSTALL_DATADIR}/games/cricket-chase.
+# The folders take the package's name, not the command's: share/cricket is
+# another package's folder.
 #
 # The installed game finds its data from its own folder through the relative
 # path CRICKET_DATA_FROM_PROGRAM, so a prefix moved after installing, or a
@@ -9,10 +11,10 @@
 
 if(CRICKET_GAMES_LAYOUT)
   set(CRICKET_INSTALL_PROGRAMDIR games)
-  set(CRICKET_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/cricket)
+  set(CRICKET_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/${CRICKET_PACKAGE_NAME})
 else()
   set(CRICKET_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_BINDIR})
-  set(CRICKET_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/cricket)
+  set(CRICKET_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/${CRICKET_PACKAGE_NAME})
 endif()
 
 cmake_path(ABSOLUTE_PATH CRICKET_INSTALL_PROGRAMDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"

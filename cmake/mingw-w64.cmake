@@ -15,8 +15,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# libgcc, libstdc++ and winpthread go inside the executable.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# libgcc, libstdc++ and winpthread go inside the executable, and the link
+# writes no time stamp into it, so each build of one commit gives one .exe.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
+
+# The hardening of the Debian build where MinGW-w64 has it: a stack
+# protector and checked string and memory calls (both from libssp, linked
+# in statically), and an executable that loads at a random address, in
+# the 64-bit range, with data that cannot run.
+set(CMAKE_CXX_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--dynamicbase,--nxcompat,--high-entropy-va")
+set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-lssp")
 
 # Debian names the binary wine, or wine64 where only the 64-bit one is in.
 find_program(WINE_PROGRAM NAMES wine wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)

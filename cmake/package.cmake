@@ -1,9 +1,9 @@
 # The Debian package, built by CPack: `cmake --workflow --preset package`
-# gives build-package/cricket_1.0.0_amd64.deb. The package preset configures
+# gives build-package/cricket-chase_1.0.0_amd64.deb. The package preset configures
 # the games layout under /usr with the hardening flags; this file names the
 # package and adds what Debian wants beside the game's own files.
 
-set(CPACK_PACKAGE_NAME cricket)
+set(CPACK_PACKAGE_NAME ${CRICKET_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "The cricket developers")
 set(CPACK_PACKAGE_CONTACT "The cricket developers <cricket@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text-mode game of cricket against the computer")
@@ -16,14 +16,18 @@ number: different numbers score runs, the same number is a wicket, and some
 pairs are a wide or a no-ball. A full scoreboard is shown before every ball.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
+# The same bytes from every build of one commit: time stamps from the commit.
+set(CPACK_CRICKET_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/source_date.cmake)
 set(CPACK_STRIP_FILES ON)
 if(CMAKE_OBJCOPY)
   set(CPACK_CRICKET_OBJCOPY "${CMAKE_OBJCOPY}")
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/strip_comment.cmake)
 endif()
 
-# One package of the game's own files and Debian's, not the licence file:
-# the copyright file carries the licence text in the package.
+# One package of the game's own files and Debian's, not the licence file
+# (the copyright file carries the licence text in the package) nor the
+# plain README (it carries the gzipped one).
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENTS_ALL game debian)
@@ -45,12 +49,19 @@ if(CRICKET_GZIP)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR}
     PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
+  # The players' README, gzipped as Debian wants documents over 4 kB.
+  cricket_gzip(${CMAKE_CURRENT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_BINARY_DIR}/debian/README.md.gz)
+  add_custom_target(cricket_debian_readme ALL
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/README.md.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/README.md.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
 endif()
 install(FILES ${cricket_debian_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
   PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
 # The lintian tags kept on purpose, each with its reason.
 install(FILES ${cricket_debian_dir}/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cricket
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CRICKET_PACKAGE_NAME}
   PERMISSIONS ${cricket_file_permissions} COMPONENT debian EXCLUDE_FROM_ALL)
 
 include(CPack)

@@ -1,16 +1,27 @@
 # The Windows download: one zip holding cricket.exe with the data files
-# beside it (the game reads them from the folder it is started in), the
-# README and the licence. Made with `cpack -G ZIP` in the Windows build.
+# beside it (the game reads them from the folder it is started in, or else
+# from the folder of cricket.exe), the players' README and the licence.
+# Made with `cmake --build build-windows --target zip`
+# (cmake/windows_zip.cmake).
 install(TARGETS cricket RUNTIME DESTINATION .)
 install(DIRECTORY data/ DESTINATION .)
-install(FILES README.md DESTINATION .)
+# The README as Notepad opens it: README.txt, with CRLF line ends.
+configure_file(README.md ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES LICENSE DESTINATION .)
 endif()
 
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME cricket)
-set(CPACK_PACKAGE_FILE_NAME cricket-${PROJECT_VERSION}-windows-x86_64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+find_program(CRICKET_ZIP_TOOL zip)
+if(CRICKET_ZIP_TOOL)
+  add_custom_target(zip
+    COMMAND ${CMAKE_COMMAND} -DCRICKET_BUILD_DIR=${CMAKE_BINARY_DIR}
+      -DCRICKET_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DCRICKET_ZIP_NAME=${CRICKET_PACKAGE_NAME}-${PROJECT_VERSION}-windows-x86_64
+      -DCRICKET_ZIP_TOOL=${CRICKET_ZIP_TOOL} -P ${PROJECT_SOURCE_DIR}/cmake/windows_zip.cmake
+    DEPENDS cricket
+    COMMENT "Making the Windows zip"
+    VERBATIM)
+else()
+  message(STATUS "zip not found (install zip): no Windows zip target")
+endif()

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace console {
 namespace {
@@ -13,6 +14,44 @@ namespace {
 // terminal's clear sequence (the classic console of older Windows).
 bool classic_console = false;
 
+// The console's output code page before the game set it to UTF-8.
+UINT code_page_before = 0;
+
+void restore_code_page() { SetConsoleOutputCP(code_page_before); }
+
+bool is_console(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
+}
+
+// The console window of a game started from Explorer belongs to the game
+// alone and closes with it, taking the last banner with it: the player is
+// asked for Enter first. A console shared with a shell, and a piped or
+// redirected run, get nothing more.
+bool alone_in_own_console() {
+  DWORD processes[2];
+  return is_console(GetStdHandle(STD_INPUT_HANDLE)) &&
+         is_console(GetStdHandle(STD_OUTPUT_HANDLE)) && GetConsoleProcessList(processes, 2) == 1;
+}
+
+void wait_for_enter() {
+  static const char kLine[] = "\nPress Enter to close this window.\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), kLine, sizeof kLine - 1, &written, nullptr);
+  // Up to the line end, or until input ends or fails.
+  HANDLE keys = GetStdHandle(STD_INPUT_HANDLE);
+  char key = 0;
+  DWORD got = 0;
+  while (ReadFile(keys, &key, 1, &got, nullptr) != 0 && got == 1 && key != '\n') {
+  }
+}
+
+void ask_for_enter_before_closing() {
+  if (alone_in_own_console()) {
+    wait_for_enter();
+  }
+}
+
 }  // namespace
 
 void prepare_console() {
@@ -20,6 +59,14 @@ void prepare_console() {
   // Linux. Standard input stays in text mode, so the Enter key reads as
   // one line end.
   _setmode(_fileno(stdout), _O_BINARY);
+
+  // Names in UTF-8 show as such while the game runs; the console gets its
+  // own code page back at the end. (Handlers run last registered first.)
+  code_page_before = GetConsoleOutputCP();
+  if (code_page_before != 0 && code_page_before != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) != 0) {
+    std::atexit(restore_code_page);
+  }
+  std::atexit(ask_for_enter_before_closing);
 
   HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;

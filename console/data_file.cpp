@@ -20,7 +20,7 @@ long long read_retrying(int fd, char* buffer, std::size_t size) {
   return descriptor_io::read_some(fd, buffer, size);
 }
 
-// "." or ". and /usr/share/games/cricket".
+// "." or ". and /usr/share/games/cricket-chase".
 std::string listed(const std::vector<std::string>& folders) {
   std::string list;
   for (std::size_t i = 0; i < folders.size(); ++i) {

@@ -65,7 +65,7 @@ class DataFile {
   std::istream& stream() { return stream_; }
 
   /// What went wrong, for the person who has to mend it, e.g. "cannot open
-  /// inst1.txt (looked in . and /usr/share/games/cricket): No such file or
+  /// inst1.txt (looked in . and /usr/share/games/cricket-chase): No such file or
   /// directory"; empty when nothing did.
   std::string problem() const;
 

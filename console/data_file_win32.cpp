@@ -1,10 +1,18 @@
 // Opening a data file on Windows: in binary mode, so a Ctrl-Z byte is an
-// ordinary character and a page is copied exactly as it is stored.
+// ordinary character and a page is copied exactly as it is stored. The
+// game's paths are UTF-8; they are opened through the wide-character calls,
+// so a data folder whose path holds any character (C:\Users\José, a folder
+// named in Cyrillic or Chinese) is found whatever the ANSI code page.
 
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+
 #include <windows.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
 
 #include "console/data_file_platform.h"
 
@@ -14,6 +22,20 @@ namespace {
 constexpr int kStandardOutput = 1;
 
 bool is_regular(unsigned short mode) { return (mode & _S_IFMT) == _S_IFREG; }
+
+// The UTF-8 path as UTF-16; empty when it is not valid UTF-8.
+std::wstring wide_path(const char* path) {
+  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
+  if (length <= 1) {
+    return {};
+  }
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length) != length) {
+    return {};
+  }
+  wide.resize(static_cast<std::size_t>(length) - 1);  // the count held the closing zero
+  return wide;
+}
 
 // The volume and the file index, which tell one file from every other while
 // it is open; false for a console, a pipe or a closed descriptor.
@@ -27,8 +49,13 @@ bool identify(int fd, BY_HANDLE_FILE_INFORMATION& info) {
 
 int check_regular(const char* path) {
   // A folder or a device (CON, NUL, a serial port) is never opened at all.
+  const std::wstring wide = wide_path(path);
+  if (wide.empty()) {
+    errno = EINVAL;
+    return -1;
+  }
   struct _stat64 status {};
-  if (_stat64(path, &status) != 0) {
+  if (_wstat64(wide.c_str(), &status) != 0) {
     return -1;
   }
   return is_regular(status.st_mode) ? 0 : kNotPlain;
@@ -36,7 +63,12 @@ int check_regular(const char* path) {
 
 // Opening a file on Windows does not wait, whatever the file is.
 int open_regular(const char* path) {
-  const int fd = _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  const std::wstring wide = wide_path(path);
+  if (wide.empty()) {
+    errno = EINVAL;
+    return -1;
+  }
+  const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
   if (fd < 0) {
     return -1;
   }

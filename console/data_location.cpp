@@ -5,7 +5,7 @@
 #include "console/executable_path.h"
 
 // The build says where the data is installed relative to the program file,
-// e.g. "../share/games/cricket" for /usr/games/cricket.
+// e.g. "../share/games/cricket-chase" for /usr/games/cricket.
 #ifndef CRICKET_DATA_FROM_PROGRAM
 #error "CRICKET_DATA_FROM_PROGRAM must name the data folder relative to the program's folder"
 #endif
@@ -43,8 +43,9 @@ DataFileLocation locate_data_file_in(const char* name, const std::filesystem::pa
     return {name, {"."}};
   }
   const std::filesystem::path installed = installed_dir / name;
-  return {is_there(installed) ? installed.string() : std::string(name),
-          {".", installed_dir.string()}};
+  // UTF-8 on every system: the Windows side opens it as such.
+  return {is_there(installed) ? installed.u8string() : std::string(name),
+          {".", installed_dir.u8string()}};
 }
 
 DataFileLocation locate_data_file(const char* name) {

@@ -18,19 +18,19 @@ namespace fs = std::filesystem;
 using testing_support::WorkDir;
 
 // A fake install: <root>/usr/games/cricket and its data in
-// <root>/usr/share/games/cricket, holding one team file.
+// <root>/usr/share/games/cricket-chase, holding one team file.
 struct FakeInstall {
   WorkDir root;
   fs::path data_dir;
   fs::path program;
 
   FakeInstall() {
-    data_dir = root.path() / "usr/share/games/cricket";
+    data_dir = root.path() / "usr/share/games/cricket-chase";
     program = root.path() / "usr/games/cricket";
     fs::create_directories(data_dir);
     fs::create_directories(program.parent_path());
     root.write_file("usr/games/cricket", "");
-    root.write_file("usr/share/games/cricket/India", "1 Installed Player\n");
+    root.write_file("usr/share/games/cricket-chase/India", "1 Installed Player\n");
   }
 };
 
@@ -55,10 +55,10 @@ TEST(InstalledDataDir, IsTheDataPathTakenFromTheProgramsFolder) {
     const char* expected;
   };
   const Case cases[] = {
-      {"/usr/games/cricket", "../share/games/cricket", "/usr/share/games/cricket"},
-      {"/opt/cricket/bin/cricket", "../share/cricket", "/opt/cricket/share/cricket"},
-      {"/home/ann/unpacked/usr/games/cricket", "../share/games/cricket",
-       "/home/ann/unpacked/usr/share/games/cricket"},
+      {"/usr/games/cricket", "../share/games/cricket-chase", "/usr/share/games/cricket-chase"},
+      {"/opt/cricket/bin/cricket", "../share/cricket-chase", "/opt/cricket/share/cricket-chase"},
+      {"/home/ann/unpacked/usr/games/cricket", "../share/games/cricket-chase",
+       "/home/ann/unpacked/usr/share/games/cricket-chase"},
       {"/srv/cricket", "data", "/srv/data"},
       {"/opt/cricket/cricket", ".", "/opt/cricket"},  // the data beside the program
   };
@@ -69,7 +69,7 @@ TEST(InstalledDataDir, IsTheDataPathTakenFromTheProgramsFolder) {
 }
 
 TEST(InstalledDataDir, IsEmptyWhenTheProgramsPlaceIsUnknown) {
-  EXPECT_TRUE(console::installed_data_dir({}, "../share/games/cricket").empty());
+  EXPECT_TRUE(console::installed_data_dir({}, "../share/games/cricket-chase").empty());
 }
 
 TEST(DataFilePath, TakesTheInstalledFileWhenTheWorkingDirectoryHasNone) {
@@ -77,7 +77,7 @@ TEST(DataFilePath, TakesTheInstalledFileWhenTheWorkingDirectoryHasNone) {
   WorkDir here;
   InDirectory in(here.path());
   const console::DataFileLocation found = console::locate_data_file_in("India", install.data_dir);
-  EXPECT_EQ(fs::path(found.path), install.root.path() / "usr/share/games/cricket/India");
+  EXPECT_EQ(fs::path(found.path), install.root.path() / "usr/share/games/cricket-chase/India");
   EXPECT_EQ(found.folders, (std::vector<std::string>{".", install.data_dir.string()}));
 }
 
@@ -93,7 +93,7 @@ TEST(DataFilePath, PrefersAnyEntryOfThatNameInTheWorkingDirectory) {
   fs::create_symlink(here.path() / "nowhere", here.path() / "a dangling link");
   fs::create_symlink(install.data_dir / "India", here.path() / "a link");
   for (const char* name : {"a file", "a folder", "a dangling link", "a link"}) {
-    install.root.write_file("usr/share/games/cricket/" + std::string(name), "");
+    install.root.write_file("usr/share/games/cricket-chase/" + std::string(name), "");
     const console::DataFileLocation found = console::locate_data_file_in(name, install.data_dir);
     EXPECT_EQ(found.path, name);
     EXPECT_EQ(found.folders, std::vector<std::string>{"."}) << "only the working directory";

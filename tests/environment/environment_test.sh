@@ -173,7 +173,7 @@ check_missing_page_names_both_places() {
   dir=$(fresh_folder)
   rm "$dir/inst1.txt"
   local installed
-  installed=$(realpath -m "$(dirname "$game")/../share/cricket")
+  installed=$(realpath -m "$(dirname "$game")/../share/cricket-chase")
   expect_page_refused_in "$dir" \
     "cricket: cannot open inst1.txt (looked in . and $installed): No such file or directory"
 }
@@ -295,6 +295,20 @@ check_full_output_ends_with_status_1() {
   local status=$?
   expect_status "$status" 1 &&
     expect_error_line "cricket: cannot write to standard output: No space left on device"
+}
+
+# The usage and the version are output like any other: a failed write is
+# never a success.
+check_options_on_full_output_end_with_status_1() {
+  local option status
+  for option in --help -h --version; do
+    fresh_work
+    timeout 10 "$game" "$option" </dev/null >/dev/full 2>"$work/err"
+    status=$?
+    expect_status "$status" 1 &&
+      expect_error_line "cricket: cannot write to standard output: No space left on device" ||
+      return 1
+  done
 }
 
 check_closed_output_ends_with_status_1() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,10 +16,11 @@ struct ChildResult {
   std::string failure;  ///< why it could not be started; empty when it ran
 };
 
-/// Runs `program` with no arguments in the folder `dir`, with the file
-/// `input` as its standard input. A child still running after `seconds` is
-/// ended and reported as timed out.
+/// Runs `program` with `arguments` (none unless given) in the folder `dir`,
+/// with the file `input` as its standard input. A child still running after
+/// `seconds` is ended and reported as timed out.
 ChildResult run_child(const std::filesystem::path& program, const std::filesystem::path& dir,
-                      const std::filesystem::path& input, int seconds);
+                      const std::filesystem::path& input, int seconds,
+                      const std::vector<std::string>& arguments = {});
 
 }  // namespace testing_support

@@ -11,8 +11,16 @@
 namespace testing_support {
 
 ChildResult run_child(const std::filesystem::path& program, const std::filesystem::path& dir,
-                      const std::filesystem::path& input, int seconds) {
+                      const std::filesystem::path& input, int seconds,
+                      const std::vector<std::string>& arguments) {
   ChildResult result;
+  // Made before the fork: the child only execs.
+  const std::string name = program.filename().string();
+  std::vector<char*> argv{const_cast<char*>(name.c_str())};
+  for (const std::string& argument : arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
   int out_pipe[2];
   if (pipe(out_pipe) != 0) {
     result.failure = "pipe failed";
@@ -34,7 +42,7 @@ ChildResult run_child(const std::filesystem::path& program, const std::filesyste
     dup2(out_pipe[1], STDOUT_FILENO);
     close(out_pipe[0]);
     close(out_pipe[1]);
-    execl(program.c_str(), program.filename().c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(out_pipe[1]);

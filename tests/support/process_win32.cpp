@@ -41,7 +41,8 @@ HANDLE open_for_child(const std::filesystem::path& file, DWORD access) {
 }  // namespace
 
 ChildResult run_child(const std::filesystem::path& program, const std::filesystem::path& dir,
-                      const std::filesystem::path& input, int seconds) {
+                      const std::filesystem::path& input, int seconds,
+                      const std::vector<std::string>& arguments) {
   ChildResult result;
   OwnedHandle in(open_for_child(input, GENERIC_READ));
   OwnedHandle nowhere(open_for_child("NUL", GENERIC_WRITE));
@@ -62,7 +63,11 @@ ChildResult run_child(const std::filesystem::path& program, const std::filesyste
   startup.hStdInput = in.get();
   startup.hStdOutput = write_end.get();
   startup.hStdError = nowhere.valid() ? nowhere.get() : write_end.get();
+  // The tests' arguments hold no blank or quote, so each is written as it is.
   std::wstring command = L"\"" + program.wstring() + L"\"";
+  for (const std::string& argument : arguments) {
+    command += L" " + std::filesystem::path(argument).wstring();
+  }
   PROCESS_INFORMATION started = {};
   if (CreateProcessW(program.wstring().c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                      dir.wstring().c_str(), &startup, &started) == 0) {

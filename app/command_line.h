@@ -1,0 +1,8 @@
+#pragma once
+// The command line. Only the first argument is looked at: --help (or -h)
+// and --version answer and end; no argument, or any other, plays the game.
+
+/// Writes the usage or the version when the first argument asks for one
+/// and returns true; returns false, writing nothing, when the game is to
+/// be played.
+bool answer_command_line(int argc, const char* const* argv);
