@@ -1,0 +1,83 @@
+# The browser build (Emscripten): the same game libraries linked into one
+# JavaScript file that holds the WebAssembly and the data files, and a site
+# folder with everything the page needs.
+#
+# The game waits for keys by suspending (ASYNCIFY) until its host, the page
+# or the Node runner (web/run_node.js), hands it bytes. The wasm travels
+# inside cricket.js (SINGLE_FILE), so the page also opens from disk, where a
+# separate .wasm could not be fetched.
+
+# The program's place in the in-memory file system, and its pages and team
+# files where an installed game keeps them relative to its program file.
+set(cricket_web_program /cricket/${CRICKET_INSTALL_PROGRAMDIR}/cricket)
+cmake_path(GET cricket_web_program PARENT_PATH cricket_web_programdir)
+cmake_path(APPEND cricket_web_programdir ${CRICKET_DATA_FROM_PROGRAM}
+  OUTPUT_VARIABLE cricket_web_datadir)
+cmake_path(NORMAL_PATH cricket_web_datadir)
+set_source_files_properties(console/executable_path_wasm.cpp PROPERTIES
+  COMPILE_DEFINITIONS CRICKET_PROGRAM_FILE="${cricket_web_program}")
+
+set(cricket_web_link_options
+  -sASYNCIFY
+  -sEXIT_RUNTIME
+  -sMODULARIZE
+  -sEXPORT_NAME=createCricket
+  -sENVIRONMENT=web,node
+  -sSINGLE_FILE
+  -sEXPORTED_RUNTIME_METHODS=FS
+  -sFORCE_FILESYSTEM
+  -lnodefs.js
+)
+
+# The data files are read at link time; a changed one relinks the game.
+file(GLOB cricket_web_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
+
+# Links a game program for the host pages: the data built in at its folder.
+function(cricket_web_program target)
+  target_link_options(${target} PRIVATE ${cricket_web_link_options}
+    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/data@${cricket_web_datadir}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cricket_web_data})
+endfunction()
+
+cricket_web_program(cricket)
+
+# The whole game with a scripted clock (tests/scripted_game), built the same
+# way, to compare its games with the other builds'. GoogleTest does not link
+# for wasm, so this is the one test program built here.
+add_executable(cricket_scripted tests/scripted_game/main.cpp tests/support/clock_script.cpp)
+target_include_directories(cricket_scripted PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(cricket_scripted PRIVATE cricket_app)
+cricket_web_program(cricket_scripted)
+
+# ---- The site: the page, the game, and xterm.js from node_modules ------------
+set(cricket_node_modules ${PROJECT_SOURCE_DIR}/node_modules)
+set(cricket_site_from_npm
+  ${cricket_node_modules}/@xterm/xterm/lib/xterm.js
+  ${cricket_node_modules}/@xterm/xterm/css/xterm.css
+  ${cricket_node_modules}/@xterm/addon-fit/lib/addon-fit.js
+)
+foreach(file IN LISTS cricket_site_from_npm)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: run `npm ci` in ${PROJECT_SOURCE_DIR} first")
+  endif()
+endforeach()
+file(GLOB cricket_site_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*)
+
+set(cricket_site ${PROJECT_BINARY_DIR}/site)
+add_custom_target(site ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages} ${cricket_site_from_npm}
+          $<TARGET_FILE:cricket> ${cricket_site}
+  DEPENDS cricket ${cricket_site_pages} ${cricket_site_from_npm}
+  COMMENT "The site folder: ${cricket_site}"
+  VERBATIM)
+
+# ---- Tests that run here: the transcripts under Node, the line editing ------
+enable_testing()
+find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
+add_test(NAME wasm_transcripts
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/web/wasm_transcripts.sh ${NODE_PROGRAM}
+          $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_scripted>)
+set_tests_properties(wasm_transcripts PROPERTIES TIMEOUT 300)
+add_test(NAME line_editor
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/line_editor_test.js)
