@@ -72,12 +72,35 @@ add_custom_target(site ALL
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)
 
-# ---- Tests that run here: the transcripts under Node, the line editing ------
+# ---- Tests that run here ----------------------------------------------------
+# The game's own tests that need no GoogleTest: the golden transcripts under
+# Node, the built-in data found from an empty folder (the installed game's
+# check, with the Node runner as the program), the page's line editing, and
+# the page itself in headless Chromium when it is on the machine.
 enable_testing()
 find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
 add_test(NAME wasm_transcripts
   COMMAND ${PROJECT_SOURCE_DIR}/tests/web/wasm_transcripts.sh ${NODE_PROGRAM}
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_scripted>)
 set_tests_properties(wasm_transcripts PROPERTIES TIMEOUT 300)
-add_test(NAME line_editor
-  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/line_editor_test.js)
+
+# The browser build as a console program: `build-web/cricket-node`.
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/cricket-node
+  CONTENT "#!/bin/sh\nexec '${NODE_PROGRAM}' '${PROJECT_SOURCE_DIR}/web/run_node.js' '$<TARGET_FILE:cricket>' \"$@\"\n"
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                   WORLD_EXECUTE)
+add_test(NAME built_in_data
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/install/play_installed.sh ${PROJECT_BINARY_DIR}/cricket-node)
+set_tests_properties(built_in_data PROPERTIES TIMEOUT 60)
+
+add_test(NAME line_editor COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/line_editor_test.js)
+
+find_program(CHROMIUM_PROGRAM NAMES chromium)
+if(CHROMIUM_PROGRAM AND EXISTS ${cricket_node_modules}/puppeteer-core)
+  add_test(NAME browser
+    COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/browser_test.js ${cricket_site}
+            ${PROJECT_BINARY_DIR}/scoreboard.png ${CHROMIUM_PROGRAM})
+  set_tests_properties(browser PROPERTIES TIMEOUT 180)
+else()
+  message(STATUS "chromium or node_modules/puppeteer-core missing: the browser test is skipped")
+endif()

@@ -1,8 +1,9 @@
 // The raw reads and writes of the standard streams in the browser build.
 // There are no descriptors to read: the page (or the Node runner) that
 // starts the game hands it the player's bytes and takes its output. A read
-// suspends the game until the host has bytes for it; the host answers with
-// a count, 0 at the end of input, or -1 when its input failed.
+// suspends the game until the host has bytes for it. A host that fails
+// throws an error whose code names the reason as Node does ("EPIPE",
+// "EISDIR", ...); the game then reports it as it would on Linux.
 
 #include <emscripten.h>
 
@@ -18,6 +19,7 @@ namespace {
 // While it waits the game has returned to the host's event loop, so the
 // runtime is kept alive: without that, the wait would count as the end of
 // main and the game would end there. (ASYNCIFY brings in the two calls.)
+// Returns the count, 0 at the end of input, or minus the error number.
 EM_ASYNC_JS(int, host_read, (int fd, char* buffer, int size), {
   runtimeKeepalivePush();
   try {
@@ -26,20 +28,20 @@ EM_ASYNC_JS(int, host_read, (int fd, char* buffer, int size), {
     HEAPU8.set(bytes.subarray(0, count), buffer);
     return count;
   } catch (failure) {
-    return -1;
+    return -(ERRNO_CODES[failure.code] || ERRNO_CODES.EIO);
   } finally {
     runtimeKeepalivePop();
   }
 });
 
-// Hands size bytes to Module.cricketWrite(fd, bytes); false when the host
-// could not take them.
+// Hands size bytes to Module.cricketWrite(fd, bytes): 0, or the error
+// number when the host could not take them.
 EM_JS(int, host_write, (int fd, const char* data, int size), {
   try {
     Module.cricketWrite(fd, HEAPU8.slice(data, data + size));
-    return 1;
-  } catch (failure) {
     return 0;
+  } catch (failure) {
+    return ERRNO_CODES[failure.code] || ERRNO_CODES.EIO;
   }
 });
 
@@ -54,7 +56,8 @@ namespace standard_streams_platform {
 long long read_some(int fd, char* buffer, std::size_t size) {
   const int got = host_read(fd, buffer, chunk(size));
   if (got < 0) {
-    errno = EIO;
+    errno = -got;
+    return -1;
   }
   return got;
 }
@@ -62,8 +65,9 @@ long long read_some(int fd, char* buffer, std::size_t size) {
 bool write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const int part = chunk(size);
-    if (host_write(fd, data, part) == 0) {
-      errno = EIO;
+    const int error = host_write(fd, data, part);
+    if (error != 0) {
+      errno = error;
       return false;
     }
     data += part;

@@ -30,51 +30,25 @@ const kHostRoot = '/host';
 // (cmake/web.cmake lays it out).
 const kBuiltInRoot = '/cricket';
 
-// The bytes of standard input, handed out as the game asks for them.
-function standardInput() {
-  const chunks = [];
-  let ended = false;
-  let failure = null;
-  let wake = null;
-  const wakeReader = () => {
-    if (wake !== null) {
-      const reader = wake;
-      wake = null;
-      reader();
-    }
-  };
-  process.stdin.on('data', (chunk) => {
-    chunks.push(chunk);
-    wakeReader();
-  });
-  process.stdin.on('end', () => {
-    ended = true;
-    wakeReader();
-  });
-  process.stdin.on('error', (error) => {
-    failure = error;
-    wakeReader();
-  });
-  return async (size) => {
-    while (chunks.length === 0 && !ended && failure === null) {
-      await new Promise((resolve) => {
-        wake = resolve;
+// Reads up to size bytes of standard input, as the game's read(2) would:
+// an empty array at its end, and a thrown error when it fails (a folder,
+// say). A non-blocking standard input that has nothing yet is waited for.
+function readStandardInput(size) {
+  const buffer = Buffer.alloc(size);
+  return new Promise((resolve, reject) => {
+    const attempt = () => {
+      fs.read(0, buffer, 0, size, null, (error, count) => {
+        if (error !== null && error.code === 'EAGAIN') {
+          setTimeout(attempt, 5);
+        } else if (error !== null) {
+          reject(error);
+        } else {
+          resolve(new Uint8Array(buffer.buffer, buffer.byteOffset, count));
+        }
       });
-    }
-    if (chunks.length > 0) {
-      const chunk = chunks[0];
-      if (chunk.length <= size) {
-        chunks.shift();
-        return new Uint8Array(chunk);
-      }
-      chunks[0] = chunk.subarray(size);
-      return new Uint8Array(chunk.subarray(0, size));
-    }
-    if (failure !== null) {
-      throw failure;
-    }
-    return new Uint8Array(0);
-  };
+    };
+    attempt();
+  });
 }
 
 // Writes every byte, waiting while a non-blocking descriptor is full; any
@@ -90,6 +64,20 @@ function writeAll(fd, bytes) {
       }
     }
   }
+}
+
+// Emscripten's view of the host's files refuses to show an entry that is
+// neither a file, a folder nor a link, so a pipe or a socket in the working
+// folder would look missing and the built-in file would be read instead.
+// Shown as what they are, the game sees them and refuses them as on Linux.
+function showEveryKindOfEntry(FS) {
+  const NODEFS = FS.filesystems.NODEFS;
+  NODEFS.createNode = (parent, name, mode) => {
+    const node = FS.createNode(parent, name, mode);
+    node.node_ops = NODEFS.node_ops;
+    node.stream_ops = NODEFS.stream_ops;
+    return node;
+  };
 }
 
 // Removes a folder of the game's in-memory file system with all it holds.
@@ -120,7 +108,6 @@ function main() {
     process.exit(2);
   }
   const createCricket = require(path.resolve(program));
-  const read = standardInput();
   // While a read waits, main has returned to Node's event loop and
   // Emscripten reports that as an exit; the game has not ended then.
   let reading = false;
@@ -129,6 +116,7 @@ function main() {
     thisProgram: path.basename(program, '.js'),
     preRun: [
       (game) => {
+        showEveryKindOfEntry(game.FS);
         game.FS.mkdir(kHostRoot);
         game.FS.mount(game.FS.filesystems.NODEFS, { root: '/' }, kHostRoot);
         game.FS.chdir(kHostRoot + process.cwd());
@@ -142,7 +130,7 @@ function main() {
     cricketRead: async (fd, size) => {
       reading = true;
       try {
-        return await read(size);
+        return await readStandardInput(size);
       } finally {
         reading = false;
       }
