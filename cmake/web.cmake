@@ -3,9 +3,11 @@
 # folder with everything the page needs.
 #
 # The game waits for keys by suspending (ASYNCIFY) until its host, the page
-# or the Node runner (web/run_node.js), hands it bytes. The wasm travels
-# inside cricket.js (SINGLE_FILE), so the page also opens from disk, where a
-# separate .wasm could not be fetched.
+# or the Node runner (web/run_node.js), hands it bytes. In cricket.js the
+# wasm travels inside the JavaScript (SINGLE_FILE), so the page also opens
+# from disk, where a separate .wasm could not be fetched; served over HTTP,
+# the page loads the same wasm as a file of its own (cricket_streamed.js
+# and .wasm), a third smaller than written out in base64.
 
 # The program's place in the in-memory file system, and its pages and team
 # files where an installed game keeps them relative to its program file.
@@ -23,7 +25,6 @@ set(cricket_web_link_options
   -sMODULARIZE
   -sEXPORT_NAME=createCricket
   -sENVIRONMENT=web,node
-  -sSINGLE_FILE
   -sEXPORTED_RUNTIME_METHODS=FS
   -sFORCE_FILESYSTEM
   -lnodefs.js
@@ -40,6 +41,11 @@ function(cricket_web_program target)
 endfunction()
 
 cricket_web_program(cricket)
+target_link_options(cricket PRIVATE -sSINGLE_FILE)
+
+add_executable(cricket_streamed app/main.cpp)
+target_link_libraries(cricket_streamed PRIVATE cricket_app)
+cricket_web_program(cricket_streamed)
 
 # The whole game with a scripted clock (tests/scripted_game), built the same
 # way, to compare its games with the other builds'. GoogleTest does not link
@@ -67,8 +73,9 @@ set(cricket_site ${PROJECT_BINARY_DIR}/site)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages} ${cricket_site_from_npm}
-          $<TARGET_FILE:cricket> ${cricket_site}
-  DEPENDS cricket ${cricket_site_pages} ${cricket_site_from_npm}
+          $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
+          $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm ${cricket_site}
+  DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)
 
@@ -92,6 +99,11 @@ file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/cricket-node
 add_test(NAME built_in_data
   COMMAND ${PROJECT_SOURCE_DIR}/tests/install/play_installed.sh ${PROJECT_BINARY_DIR}/cricket-node)
 set_tests_properties(built_in_data PROPERTIES TIMEOUT 60)
+
+# The page plays the same game over HTTP and from disk.
+add_test(NAME same_wasm
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/same_wasm_test.js
+          $<TARGET_FILE:cricket> $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm)
 
 add_test(NAME line_editor COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/line_editor_test.js)
 

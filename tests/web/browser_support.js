@@ -13,7 +13,7 @@ const kContentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
-  '.png': 'image/png',
+  '.wasm': 'application/wasm',
 };
 
 /// Serves the files of folder (no subfolders) as a plain static host would,
@@ -77,6 +77,12 @@ async function closeChromium({ browser, profile }) {
   fs.rmSync(profile, { recursive: true, force: true });
 }
 
+/// The files the page has loaded, by name.
+function loadedFiles(page) {
+  return page.evaluate(() => performance.getEntriesByType('resource')
+    .map((entry) => entry.name.split('/').pop()));
+}
+
 /// The terminal's rows as text.
 function screen(page) {
   return page.evaluate(() => window.cricketPage.screen());
@@ -100,4 +106,4 @@ async function waitForScreen(page, wanted, timeout = 10000) {
   }
 }
 
-module.exports = { serveSite, launchChromium, closeChromium, screen, waitForScreen };
+module.exports = { serveSite, launchChromium, closeChromium, loadedFiles, screen, waitForScreen };

@@ -8,7 +8,7 @@
 
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { serveSite, launchChromium, closeChromium, screen, waitForScreen } =
+const { serveSite, launchChromium, closeChromium, loadedFiles, screen, waitForScreen } =
   require('./browser_support.js');
 
 const kFirstMenu = '2. Go to game :';
@@ -92,6 +92,9 @@ function expect(condition, message) {
 // the scoreboard's screenshot is taken on the way.
 async function wholeGame(browser, site, screenshot) {
   const page = await openPage(browser, site);
+  const files = await loadedFiles(page);
+  expect(files.includes('cricket_streamed.wasm') && !files.includes('cricket.js'),
+    `served, the page loaded ${files.join(' ')}`);
   const size = await page.evaluate(() => window.cricketPage.size());
   expect(size.columns >= 80 && size.rows >= 27, `the terminal is ${size.columns}x${size.rows}`);
   for (const text of ['2', '1', 'x', '1', '1', '2', '1', '1 2']) {
@@ -191,6 +194,11 @@ async function utf8Names(browser, site) {
 // The same page opened from disk.
 async function fromDisk(browser, folder) {
   const page = await openPage(browser, pathToFileURL(path.join(folder, 'index.html')).href);
+  // Chromium keeps no resource timings for files; the scripts tell.
+  const scripts = await page.evaluate(() => Array.from(document.scripts, (script) =>
+    script.src.split('/').pop()));
+  expect(scripts.includes('cricket.js') && !scripts.includes('cricket_streamed.js'),
+    `from disk, the page loaded ${scripts.join(' ')}`);
   await answer(page, '2');
   await waitForScreen(page, 'Choose number of Players');
   expect(page.problems.length === 0, page.problems.join('\n'));

@@ -200,5 +200,18 @@
     status: () => (game === null ? null : game.status),
   };
 
-  start();
+  // Served, the page loads the game's wasm as a file of its own; opened
+  // from disk it may fetch none, and loads the build whose script carries
+  // the same wasm inside it.
+  function loadGame() {
+    const script = document.createElement('script');
+    script.src = window.location.protocol === 'file:' ? 'cricket.js' : 'cricket_streamed.js';
+    script.addEventListener('load', start);
+    script.addEventListener('error', () => {
+      statusText.textContent = `The game could not be loaded (${script.src}).`;
+    });
+    document.body.appendChild(script);
+  }
+
+  loadGame();
 })();
