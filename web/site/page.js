@@ -50,6 +50,31 @@
     });
   }
 
+  // What the game writes in one turn, with the echo of the Enter that
+  // started it, goes to the terminal in one piece when the game next waits
+  // for keys or ends. The terminal parses the first write after a key at
+  // once and later ones only after the next frame, so the answer to a key
+  // shows in the frame after it.
+  const encoder = new TextEncoder();
+  let heldOutput = [];
+  function hold(bytes) {
+    heldOutput.push(bytes);
+  }
+  function showHeld() {
+    if (heldOutput.length === 0) {
+      return;
+    }
+    const size = heldOutput.reduce((sum, part) => sum + part.length, 0);
+    const whole = new Uint8Array(size);
+    let at = 0;
+    for (const part of heldOutput) {
+      whole.set(part, at);
+      at += part.length;
+    }
+    heldOutput = [];
+    show(whole);
+  }
+
   const statusText = document.getElementById('status-text');
   const againButton = document.getElementById('again');
 
@@ -109,7 +134,10 @@
     }
     const { echo, handed } = game.editor.take(data);
     if (echo !== '') {
-      show(echo);
+      hold(encoder.encode(echo));
+    }
+    if (handed.length === 0) {
+      showHeld();
     }
     for (const item of handed) {
       hand(game, item);
@@ -136,6 +164,7 @@
     const current = newGame();
     game = current;
     games += 1;
+    heldOutput = [];
     terminal.reset();
     fitToWindow();
     statusText.textContent = '';
@@ -143,6 +172,7 @@
     createCricket({
       preRun: [(module) => module.FS.chdir('/home/web_user')],
       cricketRead: async (fd, size) => {
+        showHeld();
         current.reading = true;
         try {
           return await read(current, size);
@@ -150,11 +180,12 @@
           current.reading = false;
         }
       },
-      cricketWrite: (fd, bytes) => show(bytes),
+      cricketWrite: (fd, bytes) => hold(bytes),
       // Emscripten reports a wait for keys as an exit of main; the game has
       // not ended then. Either way the exit must not return to the game.
       quit: (status, thrown) => {
         if (!current.reading) {
+          showHeld();
           gameOver(current, status);
         }
         throw thrown;
