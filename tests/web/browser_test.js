@@ -191,6 +191,37 @@ async function utf8Names(browser, site) {
   await page.close();
 }
 
+// On a phone-sized touch screen the row of keys plays without the soft
+// keyboard: the terminal keeps its 80 x 27 and never takes the focus.
+async function touchKeys(browser, site) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await page.goto(site);
+  await waitForScreen(page, kFirstMenu);
+  expect(await page.$eval('#keys', (node) => getComputedStyle(node).display) === 'flex',
+    'no row of keys on a touch screen');
+  const size = await page.evaluate(() => window.cricketPage.size());
+  expect(size.columns >= 80 && size.rows >= 27, `the terminal is ${size.columns}x${size.rows}`);
+  const tap = async (key) => {
+    await page.tap(key === '\r' ? '#keys .enter' : `#keys button[data-key="${key}"]`);
+    await settle(page);
+  };
+  // Go to game, one player, the pause, Amateur, a ready-made team, Pakistan,
+  // one over, openers 1 and 2.
+  for (const key of ['2', '1', '1', '1', '1', '2', '1', '1', '2']) {
+    await tap(key);
+    await tap('\r');
+  }
+  await waitForScreen(page, kBallPrompt);
+  await tap('4');
+  await tap('\r');
+  // The ball is played: its runs, or a wicket and the next batsman's question.
+  await waitForScreen(page, (rows) => lastPrompt(rows) !== kBallPrompt);
+  expect(await page.evaluate(() => !document.activeElement.classList.contains('xterm-helper-textarea')),
+    'the terminal took the focus, which brings up the soft keyboard');
+  await page.close();
+}
+
 // The same page opened from disk.
 async function fromDisk(browser, folder) {
   const page = await openPage(browser, pathToFileURL(path.join(folder, 'index.html')).href);
@@ -220,6 +251,7 @@ async function main() {
     ['Ctrl-D at the first menu ends with status 0, then play again',
       () => endOfInputThenPlayAgain(chromium.browser, site.url)],
     ['names typed in UTF-8 show as typed', () => utf8Names(chromium.browser, site.url)],
+    ['the row of keys plays on a touch screen', () => touchKeys(chromium.browser, site.url)],
     ['the page opened from disk', () => fromDisk(chromium.browser, path.resolve(folder))],
   ];
   let passed = 0;

@@ -75,6 +75,8 @@
     show(whole);
   }
 
+  const touchScreen = window.matchMedia('(pointer: coarse)').matches;
+
   const statusText = document.getElementById('status-text');
   const againButton = document.getElementById('again');
 
@@ -157,7 +159,9 @@
     current.status = status;
     statusText.textContent = `The game is over (exit status ${status}).`;
     againButton.hidden = false;
-    againButton.focus();
+    if (!touchScreen) {
+      againButton.focus();
+    }
   }
 
   function start() {
@@ -193,7 +197,11 @@
     }).catch((failure) => {
       statusText.textContent = `The game could not start: ${failure}`;
     });
-    terminal.focus();
+    // On a touch screen the focus would bring up the soft keyboard; the row
+    // of keys plays there, and a tap on the terminal gives it the focus.
+    if (!touchScreen) {
+      terminal.focus();
+    }
   }
 
   // The game's exit travels up as an exception with no handler; it is how
