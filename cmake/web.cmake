@@ -1,6 +1,6 @@
-# The browser build (Emscripten): the same game libraries linked into one
-# JavaScript file that holds the WebAssembly and the data files, and a site
-# folder with everything the page needs.
+# The browser build (Emscripten): the same game libraries linked into
+# JavaScript and WebAssembly that hold the data files too, and a site folder
+# with everything the page needs.
 #
 # The game waits for keys by suspending (ASYNCIFY) until its host, the page
 # or the Node runner (web/run_node.js), hands it bytes. In cricket.js the
@@ -33,19 +33,19 @@ set(cricket_web_link_options
 # The data files are read at link time; a changed one relinks the game.
 file(GLOB cricket_web_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
 
-# Links a game program for the host pages: the data built in at its folder.
-function(cricket_web_program target)
+# Links a game program for the page and the Node runner, its data built in.
+function(cricket_link_for_web target)
   target_link_options(${target} PRIVATE ${cricket_web_link_options}
     "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/data@${cricket_web_datadir}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cricket_web_data})
 endfunction()
 
-cricket_web_program(cricket)
+cricket_link_for_web(cricket)
 target_link_options(cricket PRIVATE -sSINGLE_FILE)
 
 add_executable(cricket_streamed app/main.cpp)
 target_link_libraries(cricket_streamed PRIVATE cricket_app)
-cricket_web_program(cricket_streamed)
+cricket_link_for_web(cricket_streamed)
 
 # The whole game with a scripted clock (tests/scripted_game), built the same
 # way, to compare its games with the other builds'. GoogleTest does not link
@@ -53,7 +53,7 @@ cricket_web_program(cricket_streamed)
 add_executable(cricket_scripted tests/scripted_game/main.cpp tests/support/clock_script.cpp)
 target_include_directories(cricket_scripted PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(cricket_scripted PRIVATE cricket_app)
-cricket_web_program(cricket_scripted)
+cricket_link_for_web(cricket_scripted)
 
 # ---- The site: the page, the game, and xterm.js from node_modules ------------
 set(cricket_node_modules ${PROJECT_SOURCE_DIR}/node_modules)

@@ -17,9 +17,9 @@
 const fs = require('fs');
 const path = require('path');
 
-// Emscripten 3.1.6 fetches its WebAssembly when fetch exists, which Node 20's
-// fetch cannot do for the program's own file; without fetch it reads it as
-// Node always did.
+// Emscripten 3.1.6 loads a separate .wasm with fetch whenever fetch exists,
+// and Node 20's fetch cannot read a file; without it the file is read as
+// Node always did. (A single-file build carries its wasm and needs neither.)
 delete globalThis.fetch;
 
 // The whole host file system is seen under this folder, so relative paths
