@@ -24,6 +24,14 @@ async function openPage(browser, url) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.on('requestfailed', (request) => problems.push(`failed to load ${request.url()}`));
+  // Everything the page needs comes from where the page came from.
+  const home = url.startsWith('file:') ? 'file:' : new URL(url).origin;
+  page.on('request', (request) => {
+    const wanted = request.url();
+    if (!wanted.startsWith(home) && !wanted.startsWith('data:')) {
+      problems.push(`fetched from elsewhere: ${wanted}`);
+    }
+  });
   await page.goto(url);
   await waitForScreen(page, kFirstMenu);
   await page.focus('.xterm-helper-textarea');
