@@ -1,0 +1,118 @@
+# The browser build (Emscripten): the same game libraries linked into
+# JavaScript and WebAssembly that hold the data files too, and a site folder
+# with everything the page needs.
+#
+# The game waits for keys by suspending (ASYNCIFY) until its host, the page
+# or the Node runner (web/run_node.js), hands it bytes. In cricket.js the
+# wasm travels inside the JavaScript (SINGLE_FILE), so the page also opens
+# from disk, where a separate .wasm could not be fetched; served over HTTP,
+# the page loads the same wasm as a file of its own (cricket_streamed.js
+# and .wasm), a third smaller than written out in base64.
+
+# The program's place in the in-memory file system, and its pages and team
+# files where an installed game keeps them relative to its program file.
+set(cricket_web_program /cricket/${CRICKET_INSTALL_PROGRAMDIR}/cricket)
+cmake_path(GET cricket_web_program PARENT_PATH cricket_web_programdir)
+cmake_path(APPEND cricket_web_programdir ${CRICKET_DATA_FROM_PROGRAM}
+  OUTPUT_VARIABLE cricket_web_datadir)
+cmake_path(NORMAL_PATH cricket_web_datadir)
+set_source_files_properties(console/executable_path_wasm.cpp PROPERTIES
+  COMPILE_DEFINITIONS CRICKET_PROGRAM_FILE="${cricket_web_program}")
+
+set(cricket_web_link_options
+  -sASYNCIFY
+  -sEXIT_RUNTIME
+  -sMODULARIZE
+  -sEXPORT_NAME=createCricket
+  -sENVIRONMENT=web,node
+  -sEXPORTED_RUNTIME_METHODS=FS
+  -sFORCE_FILESYSTEM
+  -lnodefs.js
+)
+
+# The data files are read at link time; a changed one relinks the game.
+file(GLOB cricket_web_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
+
+# Links a game program for the page and the Node runner, its data built in.
+function(cricket_link_for_web target)
+  target_link_options(${target} PRIVATE ${cricket_web_link_options}
+    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/data@${cricket_web_datadir}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cricket_web_data})
+endfunction()
+
+cricket_link_for_web(cricket)
+target_link_options(cricket PRIVATE -sSINGLE_FILE)
+
+add_executable(cricket_streamed app/main.cpp)
+target_link_libraries(cricket_streamed PRIVATE cricket_app)
+cricket_link_for_web(cricket_streamed)
+
+# The whole game with a scripted clock (tests/scripted_game), built the same
+# way, to compare its games with the other builds'. GoogleTest does not link
+# for wasm, so this is the one test program built here.
+add_executable(cricket_scripted tests/scripted_game/main.cpp tests/support/clock_script.cpp)
+target_include_directories(cricket_scripted PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(cricket_scripted PRIVATE cricket_app)
+cricket_link_for_web(cricket_scripted)
+
+# ---- The site: the page, the game, and xterm.js from node_modules ------------
+set(cricket_node_modules ${PROJECT_SOURCE_DIR}/node_modules)
+set(cricket_site_from_npm
+  ${cricket_node_modules}/@xterm/xterm/lib/xterm.js
+  ${cricket_node_modules}/@xterm/xterm/css/xterm.css
+  ${cricket_node_modules}/@xterm/addon-fit/lib/addon-fit.js
+)
+foreach(file IN LISTS cricket_site_from_npm)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: run `npm ci` in ${PROJECT_SOURCE_DIR} first")
+  endif()
+endforeach()
+file(GLOB cricket_site_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*)
+
+set(cricket_site ${PROJECT_BINARY_DIR}/site)
+add_custom_target(site ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages} ${cricket_site_from_npm}
+          $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
+          $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm ${cricket_site}
+  DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
+  COMMENT "The site folder: ${cricket_site}"
+  VERBATIM)
+
+# ---- Tests that run here ----------------------------------------------------
+# The game's own tests that need no GoogleTest: the golden transcripts under
+# Node, the built-in data found from an empty folder (the installed game's
+# check, with the Node runner as the program), the page's line editing, and
+# the page itself in headless Chromium when it is on the machine.
+enable_testing()
+find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
+add_test(NAME wasm_transcripts
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/web/wasm_transcripts.sh ${NODE_PROGRAM}
+          $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_scripted>)
+set_tests_properties(wasm_transcripts PROPERTIES TIMEOUT 300)
+
+# The browser build as a console program: `build-web/cricket-node`.
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/cricket-node
+  CONTENT "#!/bin/sh\nexec '${NODE_PROGRAM}' '${PROJECT_SOURCE_DIR}/web/run_node.js' '$<TARGET_FILE:cricket>' \"$@\"\n"
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                   WORLD_EXECUTE)
+add_test(NAME built_in_data
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/install/play_installed.sh ${PROJECT_BINARY_DIR}/cricket-node)
+set_tests_properties(built_in_data PROPERTIES TIMEOUT 60)
+
+# The page plays the same game over HTTP and from disk.
+add_test(NAME same_wasm
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/same_wasm_test.js
+          $<TARGET_FILE:cricket> $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm)
+
+add_test(NAME line_editor COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/line_editor_test.js)
+
+find_program(CHROMIUM_PROGRAM NAMES chromium)
+if(CHROMIUM_PROGRAM AND EXISTS ${cricket_node_modules}/puppeteer-core)
+  add_test(NAME browser
+    COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/browser_test.js ${cricket_site}
+            ${PROJECT_BINARY_DIR}/scoreboard.png ${CHROMIUM_PROGRAM})
+  set_tests_properties(browser PROPERTIES TIMEOUT 180)
+else()
+  message(STATUS "chromium or node_modules/puppeteer-core missing: the browser test is skipped")
+endif()

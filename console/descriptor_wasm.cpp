@@ -1,0 +1,97 @@
+// The single calls on a descriptor in the browser build. The standard
+// streams have no descriptors of the system behind them: the page (or the
+// Node runner) that starts the game hands it the player's bytes and takes
+// its output. A read of standard input suspends the game until the host has
+// bytes for it. A host that fails throws an error whose code names the
+// reason as Node does ("EPIPE", "EISDIR", ...); the game then reports it as
+// it would on Linux. Every other descriptor is a data file in Emscripten's
+// own file system, read as on POSIX.
+
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+
+#include "console/descriptor_platform.h"
+
+namespace {
+
+constexpr int kStandardInput = 0;
+constexpr int kStandardError = 2;
+
+// Waits for Module.cricketRead(fd, size), a promise of at most size bytes
+// (a Uint8Array; empty at the end of input), and copies them into buffer.
+// While it waits the game has returned to the host's event loop, so the
+// runtime is kept alive: without that, the wait would count as the end of
+// main and the game would end there. (ASYNCIFY brings in the two calls.)
+// Returns the count, 0 at the end of input, or minus the error number.
+EM_ASYNC_JS(int, host_read, (int fd, char* buffer, int size), {
+  runtimeKeepalivePush();
+  try {
+    const bytes = await Module.cricketRead(fd, size);
+    const count = Math.min(bytes.length, size);
+    HEAPU8.set(bytes.subarray(0, count), buffer);
+    return count;
+  } catch (failure) {
+    return -(ERRNO_CODES[failure.code] || ERRNO_CODES.EIO);
+  } finally {
+    runtimeKeepalivePop();
+  }
+});
+
+// Hands size bytes to Module.cricketWrite(fd, bytes): 0, or the error
+// number when the host could not take them.
+EM_JS(int, host_write, (int fd, const char* data, int size), {
+  try {
+    Module.cricketWrite(fd, HEAPU8.slice(data, data + size));
+    return 0;
+  } catch (failure) {
+    return ERRNO_CODES[failure.code] || ERRNO_CODES.EIO;
+  }
+});
+
+int chunk(std::size_t size) {
+  return size < static_cast<std::size_t>(INT_MAX) ? static_cast<int>(size) : INT_MAX;
+}
+
+bool is_host_stream(int fd) { return fd >= kStandardInput && fd <= kStandardError; }
+
+}  // namespace
+
+namespace descriptor_platform {
+
+long long read_once(int fd, char* buffer, std::size_t size) {
+  if (!is_host_stream(fd)) {
+    return read(fd, buffer, static_cast<std::size_t>(chunk(size)));
+  }
+  const int got = host_read(fd, buffer, chunk(size));
+  if (got < 0) {
+    errno = -got;
+    return -1;
+  }
+  return got;
+}
+
+long long write_once(int fd, const char* data, std::size_t size) {
+  if (!is_host_stream(fd)) {
+    return write(fd, data, static_cast<std::size_t>(chunk(size)));
+  }
+  const int part = chunk(size);
+  const int error = host_write(fd, data, part);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  return part;
+}
+
+// The host's streams never leave a read or a write waiting to be made
+// again, and the built-in files never block: there is nothing to wait for.
+bool wait_until_ready(int /*fd*/, bool /*for_output*/) {
+  errno = ENOSYS;
+  return false;
+}
+
+}  // namespace descriptor_platform

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Every golden transcript played by the browser build of the game under Node
+# (web/run_node.js): the game must write exactly NAME.out and end with
+# NAME.status. Like the Linux game run from its build tree, it reads the
+# working folder alone (the runner's --no-built-in-data). A case with a NAME.clock is played by the scripted game built
+# the same way; with a Linux scripted game as well, each of those is played
+# by both and both must write the same bytes.
+#
+#   tests/web/wasm_transcripts.sh NODE CRICKET_JS SCRIPTED_JS [LINUX_SCRIPTED]
+#
+# Each case starts in a folder holding tests/fixtures/standard, changed by
+# NAME.setup ("without FILE", "copy FIXTURE as FILE").
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+node=$1
+game=$(realpath "$2")
+scripted=$(realpath "$3")
+linux=${4:+$(realpath "$4")}
+runner=$PWD/web/run_node.js
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+prepare() {
+  local folder=$1 setup=$2 verb first as second
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp tests/fixtures/standard/* "$folder"/
+  [ -f "$setup" ] || return 0
+  while read -r verb first as second; do
+    case "$verb" in
+      without) rm -f "$folder/$first" ;;
+      copy) [ "$as" = as ] || { echo "bad setup line in $setup" >&2; return 1; }
+        cp "tests/fixtures/$first" "$folder/$second" ;;
+      "") ;;
+      *) echo "unknown setup line in $setup: $verb" >&2; return 1 ;;
+    esac
+  done <"$setup"
+}
+
+# Plays one case with one program: output and status to $scratch/$label.*.
+play() {
+  local base=$1 label=$2
+  shift 2
+  prepare "$scratch/play" "$base.setup"
+  local status=0
+  (cd "$scratch/play" && "$@" <"$OLDPWD/$base.in" >"$scratch/$label.out") || status=$?
+  echo "$status" >"$scratch/$label.status"
+}
+
+# Compares one label's run with the case's expected bytes and status.
+check() {
+  local base=$1 label=$2 expected_status
+  expected_status=$(tr -d '[:space:]' <"$base.status")
+  if ! cmp -s "$scratch/$label.out" "$base.out"; then
+    echo "$(basename "$base"): the $label build wrote other bytes than $base.out"
+    cmp "$scratch/$label.out" "$base.out" || true
+    return 1
+  fi
+  if [ "$(cat "$scratch/$label.status")" != "$expected_status" ]; then
+    echo "$(basename "$base"): the $label build ended with $(cat "$scratch/$label.status"), not $expected_status"
+    return 1
+  fi
+}
+
+played=0
+failed=0
+compared=0
+for input in tests/transcripts/*.in; do
+  base=${input%.in}
+  if [ -f "$base.clock" ]; then
+    cp "$base.clock" "$scratch/game.clock"
+    play "$base" wasm "$node" "$runner" --no-built-in-data "$scripted" ../game.clock
+    check "$base" wasm || failed=$((failed + 1))
+    if [ -n "$linux" ]; then
+      play "$base" linux "$linux" ../game.clock
+      check "$base" linux || failed=$((failed + 1))
+      cmp -s "$scratch/wasm.out" "$scratch/linux.out" || {
+        echo "$(basename "$base"): the wasm and Linux scripted games differ"
+        failed=$((failed + 1))
+      }
+      compared=$((compared + 1))
+    fi
+  else
+    play "$base" wasm "$node" "$runner" --no-built-in-data "$game"
+    check "$base" wasm || failed=$((failed + 1))
+  fi
+  played=$((played + 1))
+done
+echo "wasm transcripts: $played played, $compared scripted games also played by Linux, $failed failed"
+[ "$failed" = 0 ]

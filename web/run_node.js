@@ -1,0 +1,148 @@
+#!/usr/bin/env node
+// Plays the browser build of the game in a console, through Node:
+//
+//   node web/run_node.js [--no-built-in-data] build-web/cricket.js [ARGUMENTS...]
+//
+// The game reads this process's standard input and writes its standard
+// output and error, byte for byte as they are. Its working directory is the
+// real one, so a page or team file there wins over the ones built into the
+// program, as on Linux; its exit status is this process's.
+//
+// With --no-built-in-data the pages and team files built into the program
+// are removed before it starts, so it reads the working directory alone, as
+// a game run from the Linux build tree does (the golden transcripts of
+// missing files need that).
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+// Emscripten 3.1.6 loads a separate .wasm with fetch whenever fetch exists,
+// and Node 20's fetch cannot read a file; without it the file is read as
+// Node always did. (A single-file build carries its wasm and needs neither.)
+delete globalThis.fetch;
+
+// The whole host file system is seen under this folder, so relative paths
+// that climb out of the working directory still reach the same files.
+const kHostRoot = '/host';
+
+// The in-memory folder that holds the program's place and its built-in data
+// (cmake/web.cmake lays it out).
+const kBuiltInRoot = '/cricket';
+
+// Reads up to size bytes of standard input, as the game's read(2) would:
+// an empty array at its end, and a thrown error when it fails (a folder,
+// say). A non-blocking standard input that has nothing yet is waited for.
+function readStandardInput(size) {
+  const buffer = Buffer.alloc(size);
+  return new Promise((resolve, reject) => {
+    const attempt = () => {
+      fs.read(0, buffer, 0, size, null, (error, count) => {
+        if (error !== null && error.code === 'EAGAIN') {
+          setTimeout(attempt, 5);
+        } else if (error !== null) {
+          reject(error);
+        } else {
+          resolve(new Uint8Array(buffer.buffer, buffer.byteOffset, count));
+        }
+      });
+    };
+    attempt();
+  });
+}
+
+// Writes every byte, waiting while a non-blocking descriptor is full; any
+// other failure is thrown, and the game reports it.
+function writeAll(fd, bytes) {
+  let offset = 0;
+  while (offset < bytes.length) {
+    try {
+      offset += fs.writeSync(fd, bytes, offset, bytes.length - offset);
+    } catch (error) {
+      if (error.code !== 'EAGAIN') {
+        throw error;
+      }
+    }
+  }
+}
+
+// Emscripten's view of the host's files refuses to show an entry that is
+// neither a file, a folder nor a link, so a pipe or a socket in the working
+// folder would look missing and the built-in file would be read instead.
+// Shown as what they are, the game sees them and refuses them as on Linux.
+function showEveryKindOfEntry(FS) {
+  const NODEFS = FS.filesystems.NODEFS;
+  NODEFS.createNode = (parent, name, mode) => {
+    const node = FS.createNode(parent, name, mode);
+    node.node_ops = NODEFS.node_ops;
+    node.stream_ops = NODEFS.stream_ops;
+    return node;
+  };
+}
+
+// Removes a folder of the game's in-memory file system with all it holds.
+function removeFolder(FS, folder) {
+  for (const name of FS.readdir(folder)) {
+    if (name === '.' || name === '..') {
+      continue;
+    }
+    const entry = `${folder}/${name}`;
+    if (FS.isDir(FS.lstat(entry).mode)) {
+      removeFolder(FS, entry);
+    } else {
+      FS.unlink(entry);
+    }
+  }
+  FS.rmdir(folder);
+}
+
+function main() {
+  let args = process.argv.slice(2);
+  const withoutData = args[0] === '--no-built-in-data';
+  if (withoutData) {
+    args = args.slice(1);
+  }
+  const [program, ...gameArgs] = args;
+  if (program === undefined) {
+    process.stderr.write('usage: node run_node.js [--no-built-in-data] GAME.js [ARGUMENTS...]\n');
+    process.exit(2);
+  }
+  const createCricket = require(path.resolve(program));
+  // While a read waits, main has returned to Node's event loop and
+  // Emscripten reports that as an exit; the game has not ended then.
+  let reading = false;
+  createCricket({
+    arguments: gameArgs,
+    thisProgram: path.basename(program, '.js'),
+    preRun: [
+      (game) => {
+        showEveryKindOfEntry(game.FS);
+        game.FS.mkdir(kHostRoot);
+        game.FS.mount(game.FS.filesystems.NODEFS, { root: '/' }, kHostRoot);
+        game.FS.chdir(kHostRoot + process.cwd());
+      },
+    ],
+    onRuntimeInitialized() {
+      if (withoutData) {
+        removeFolder(this.FS, kBuiltInRoot);
+      }
+    },
+    cricketRead: async (fd, size) => {
+      reading = true;
+      try {
+        return await readStandardInput(size);
+      } finally {
+        reading = false;
+      }
+    },
+    cricketWrite: writeAll,
+    quit: (status, thrown) => {
+      if (reading) {
+        throw thrown;
+      }
+      process.exit(status);
+    },
+  });
+}
+
+main();
