@@ -13,6 +13,7 @@
 
 #include "console/data_file.h"
 #include "tests/support/game_run.h"
+#include "tests/support/shipped_data.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST(TeamFile, LinesAfterTheEleventhAreIgnored) {
 namespace {
 
 TEST(ShippedData, EveryTeamFileHoldsElevenWholeNamesWithTypeCodes) {
-  for (const char* team_name : {"India", "Pakistan", "Australia", "SriLanka", "England"}) {
+  for (const char* team_name : testing_support::kShippedTeams) {
     const std::string contents =
         testing_support::read_file(std::filesystem::path(CRICKET_DATA) / team_name);
     const teammanagement team = read(contents);
@@ -221,7 +222,7 @@ TEST(ShippedData, EveryTeamFileHoldsElevenWholeNamesWithTypeCodes) {
       EXPECT_LE(team.get_type_code(n), 4) << team_name << " " << n;
     }
   }
-  for (const char* page : {"inst1.txt", "instp1.txt", "instp2.txt", "instud.txt"}) {
+  for (const char* page : testing_support::kShippedPages) {
     EXPECT_FALSE(testing_support::read_file(std::filesystem::path(CRICKET_DATA) / page).empty());
   }
 }
