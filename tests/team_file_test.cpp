@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -203,6 +205,21 @@ TEST(TeamFile, LinesAfterTheEleventhAreIgnored) {
 }  // namespace
 
 namespace {
+
+// The one list of shipped files (cmake/data_files.cmake) and data/ agree, so
+// the install and the zip, which take the list, carry every file there.
+TEST(ShippedData, TheListNamesExactlyTheFilesInData) {
+  std::set<std::string> in_folder;
+  for (const auto& entry : std::filesystem::directory_iterator(CRICKET_DATA)) {
+    in_folder.insert(entry.path().filename().string());
+  }
+  std::set<std::string> listed(std::begin(testing_support::kShippedTeams),
+                               std::end(testing_support::kShippedTeams));
+  listed.insert(std::begin(testing_support::kShippedPages),
+                std::end(testing_support::kShippedPages));
+  EXPECT_EQ(listed.size(), 9U) << "four pages and five teams";
+  EXPECT_EQ(in_folder, listed);
+}
 
 TEST(ShippedData, EveryTeamFileHoldsElevenWholeNamesWithTypeCodes) {
   for (const char* team_name : testing_support::kShippedTeams) {
