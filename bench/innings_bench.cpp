@@ -21,9 +21,10 @@
 #include "console/console.h"
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
-#include "match/game_random.h"
 #include "match/myscore.h"
 #include "match/skill_level.h"
+#include "tests/support/clock_script.h"
+#include "tests/support/test_team.h"
 
 namespace {
 
@@ -39,15 +40,6 @@ long long clock_calls = 0;
 std::time_t scripted_seconds() {
   const long long ball = clock_calls++;
   return kShots[ball % kCycle] == 1 ? second_for_two : second_for_one;
-}
-
-std::time_t first_second_drawing(int number) {
-  for (std::time_t s = 1;; ++s) {
-    seed_game_random(static_cast<unsigned int>(s));
-    if (amateur_random() == number) {
-      return s;
-    }
-  }
 }
 
 // The player's keys, made as they are read so the input takes no memory:
@@ -119,13 +111,8 @@ struct Figures {
 };
 
 Figures play(long long deliveries) {
-  teammanagement side;
-  side.set_t_name("Bench XI");
-  for (int n = 1; n <= kPlayersInTeam; ++n) {
-    side.set_player(n, ("Batter " + std::to_string(n)).c_str(), 1);
-    side.reset_player_scores(n);
-  }
-  side.reset_extras();
+  const teammanagement side =
+      testing_support::side_of_eleven("Bench XI", testing_support::numbered_players("Batter"));
   ScriptedKeys keys(deliveries);
   std::istream in(&keys);
   CountingSink sink;
@@ -186,8 +173,8 @@ double first_menu_milliseconds() {
 
 int main(int argc, char** argv) {
   const long long deliveries = argc > 1 ? std::atoll(argv[1]) : 100000;
-  second_for_one = first_second_drawing(1);
-  second_for_two = first_second_drawing(2);
+  second_for_one = testing_support::seconds_for(SkillLevel::Amateur, 1);
+  second_for_two = testing_support::seconds_for(SkillLevel::Amateur, 2);
   set_seconds_source(scripted_seconds);
   console::set_program_end(end_innings);
 

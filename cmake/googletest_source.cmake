@@ -7,8 +7,6 @@ if(EXISTS ${CRICKET_GOOGLETEST_SOURCE}/CMakeLists.txt)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${CRICKET_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  # GoogleTest is built with its own flags, not the game's warnings.
-  set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS "")
   if(NOT TARGET GTest::gtest_main)  # newer GoogleTest names it itself
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()

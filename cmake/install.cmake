@@ -11,11 +11,9 @@ set(cricket_file_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 install(TARGETS cricket RUNTIME DESTINATION ${CRICKET_INSTALL_PROGRAMDIR} COMPONENT game)
 
-# Only the game's own pages and team files, never whatever else is in data/.
-set(cricket_data_files
-  data/inst1.txt data/instp1.txt data/instp2.txt data/instud.txt
-  data/India data/Pakistan data/Australia data/SriLanka data/England)
-install(FILES ${cricket_data_files} DESTINATION ${CRICKET_INSTALL_GAMEDATADIR}
+# Only the game's own pages and team files (cmake/data_files.cmake), never
+# whatever else is in data/.
+install(FILES ${CRICKET_DATA_SOURCES} DESTINATION ${CRICKET_INSTALL_GAMEDATADIR}
   PERMISSIONS ${cricket_file_permissions} COMPONENT game)
 
 # In a desktop's Games menu: an entry that starts the game in a terminal,

@@ -1,4 +1,5 @@
-# The install layout. By default the GNU one: the program in
+# The install layout. On Windows, the zip's: cricket.exe with its data
+# files beside it. Elsewhere, by default, the GNU one: the program in
 # ${CMAKE_INSTALL_BINDIR} (bin/) and its data in ${CMAKE_INSTALL_DATADIR}/cricket-chase.
 # With CRICKET_GAMES_LAYOUT, the layout of a game in a Debian package: the
 # program in games/ and its data in ${CMAKE_INSTALL_DATADIR}/games/cricket-chase.
@@ -9,7 +10,10 @@
 # path CRICKET_DATA_FROM_PROGRAM, so a prefix moved after installing, or a
 # package unpacked anywhere, still works.
 
-if(CRICKET_GAMES_LAYOUT)
+if(WIN32)
+  set(CRICKET_INSTALL_PROGRAMDIR .)
+  set(CRICKET_INSTALL_GAMEDATADIR .)
+elseif(CRICKET_GAMES_LAYOUT)
   set(CRICKET_INSTALL_PROGRAMDIR games)
   set(CRICKET_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/${CRICKET_PACKAGE_NAME})
 else()
@@ -23,10 +27,8 @@ cmake_path(ABSOLUTE_PATH CRICKET_INSTALL_GAMEDATADIR BASE_DIRECTORY "${CMAKE_INS
   NORMALIZE OUTPUT_VARIABLE cricket_full_gamedatadir)
 file(RELATIVE_PATH CRICKET_DATA_FROM_PROGRAM "${cricket_full_programdir}"
   "${cricket_full_gamedatadir}")
+if(CRICKET_DATA_FROM_PROGRAM STREQUAL "")
+  set(CRICKET_DATA_FROM_PROGRAM .)  # the data beside the program
+endif()
 message(STATUS "cricket installs to ${CRICKET_INSTALL_PROGRAMDIR}, its data to "
   "${CRICKET_INSTALL_GAMEDATADIR} (${CRICKET_DATA_FROM_PROGRAM} from the program)")
-
-# The Windows download keeps the data files beside cricket.exe.
-if(WIN32)
-  set(CRICKET_DATA_FROM_PROGRAM .)
-endif()

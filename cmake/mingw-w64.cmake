@@ -28,7 +28,9 @@ string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--dynamicbase,--nxcompat,--high-
 set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-lssp")
 
 # Debian names the binary wine, or wine64 where only the 64-bit one is in.
+# Programs run through run_under_wine, which starts a program once more
+# only when wine could not start it at all.
 find_program(WINE_PROGRAM NAMES wine wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(WINE_PROGRAM)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run_under_wine ${WINE_PROGRAM})
 endif()

@@ -30,30 +30,41 @@ set(cricket_web_link_options
   -lnodefs.js
 )
 
-# The data files are read at link time; a changed one relinks the game.
-file(GLOB cricket_web_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
+# The game's own pages and team files (cmake/data_files.cmake) are built
+# in; they are read at link time, so a changed one relinks the game.
+set(cricket_web_embedded)
+foreach(name IN LISTS CRICKET_DATA_FILES)
+  list(APPEND cricket_web_embedded
+    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/data/${name}@${cricket_web_datadir}/${name}")
+endforeach()
 
 # Links a game program for the page and the Node runner, its data built in.
 function(cricket_link_for_web target)
-  target_link_options(${target} PRIVATE ${cricket_web_link_options}
-    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/data@${cricket_web_datadir}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cricket_web_data})
+  target_link_options(${target} PRIVATE ${cricket_web_link_options} ${cricket_web_embedded})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CRICKET_DATA_SOURCES})
 endfunction()
 
 cricket_link_for_web(cricket)
 target_link_options(cricket PRIVATE -sSINGLE_FILE)
 
 add_executable(cricket_streamed app/main.cpp)
-target_link_libraries(cricket_streamed PRIVATE cricket_app)
+target_link_libraries(cricket_streamed PRIVATE cricket_app cricket_build_flags)
 cricket_link_for_web(cricket_streamed)
 
 # The whole game with a scripted clock (tests/scripted_game), built the same
-# way, to compare its games with the other builds'. GoogleTest does not link
-# for wasm, so this is the one test program built here.
+# way, to compare its games with the other builds', and the program that
+# makes a transcript case's working folder, so that the case's setup lines
+# are read by the same code as everywhere else. GoogleTest does not link for
+# wasm, so these are the test programs built here.
 add_executable(cricket_scripted tests/scripted_game/main.cpp tests/support/clock_script.cpp)
 target_include_directories(cricket_scripted PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(cricket_scripted PRIVATE cricket_app)
+target_link_libraries(cricket_scripted PRIVATE cricket_app cricket_build_flags)
 cricket_link_for_web(cricket_scripted)
+add_executable(cricket_case_folder tests/scripted_game/case_folder.cpp
+  tests/support/case_folder.cpp)
+target_include_directories(cricket_case_folder PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(cricket_case_folder PRIVATE cricket_build_flags)
+cricket_link_for_web(cricket_case_folder)
 
 # ---- The site: the page, the game, and xterm.js from node_modules ------------
 set(cricket_node_modules ${PROJECT_SOURCE_DIR}/node_modules)
@@ -88,7 +99,8 @@ enable_testing()
 find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
 add_test(NAME wasm_transcripts
   COMMAND ${PROJECT_SOURCE_DIR}/tests/web/wasm_transcripts.sh ${NODE_PROGRAM}
-          $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_scripted>)
+          $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_scripted>
+          $<TARGET_FILE:cricket_case_folder>)
 set_tests_properties(wasm_transcripts PROPERTIES TIMEOUT 300)
 
 # The browser build as a console program: `build-web/cricket-node`.

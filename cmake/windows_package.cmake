@@ -3,8 +3,9 @@
 # from the folder of cricket.exe), the players' README and the licence.
 # Made with `cmake --build build-windows --target zip`
 # (cmake/windows_zip.cmake).
-install(TARGETS cricket RUNTIME DESTINATION .)
-install(DIRECTORY data/ DESTINATION .)
+install(TARGETS cricket RUNTIME DESTINATION ${CRICKET_INSTALL_PROGRAMDIR})
+# Only the game's own pages and team files (cmake/data_files.cmake).
+install(FILES ${CRICKET_DATA_SOURCES} DESTINATION ${CRICKET_INSTALL_GAMEDATADIR})
 # The README as Notepad opens it: README.txt, with CRLF line ends.
 configure_file(README.md ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)

@@ -31,8 +31,8 @@ bool is_line_end(int c) { return c == '\n'; }
 
 // Reads from `c` on until `stops` (or the end of input), keeping the first
 // capacity - 1 characters in dest, and returns the character that stopped
-// it. At the end of input only the end mark stays set, so the next read
-// ends the game.
+// it. What was read before the end of input is kept; the stream stays at
+// its end, so the next read ends the game.
 int keep_until(int c, char* dest, std::size_t capacity, bool (*stops)(int)) {
   std::size_t kept = 0;
   while (c != kEnd && !stops(c)) {
@@ -40,9 +40,6 @@ int keep_until(int c, char* dest, std::size_t capacity, bool (*stops)(int)) {
       dest[kept++] = static_cast<char>(c);
     }
     c = input->get();
-  }
-  if (c == kEnd) {
-    input->clear(std::ios::eofbit);
   }
   dest[kept] = '\0';
   return c;

@@ -2,9 +2,13 @@
 // The one place where the game meets the console. Every screen of the game
 // writes and reads through these functions, so the flushing, the integer
 // reads, the pauses, the one-word and whole-line reads and the screen clear
-// behave the same everywhere. A console that can no longer be written to
-// or read from ends the game at once with status 1 and one line on standard
-// error that names the failure.
+// behave the same everywhere. Every read flushes first. A console that can
+// no longer be written to, or input that fails rather than ends (a folder,
+// a closed descriptor, a read error), ends the game at once with status 1
+// and one line on standard error that names the failure; the pause too.
+// When input simply ends, a read that gets nothing more ends the game with
+// status 0, except the pause, which returns; a word or name cut short by
+// the end is kept. Either way the next read ends the game.
 
 #include <cstddef>
 #include <iosfwd>
@@ -39,13 +43,12 @@ void say_line(const Parts&... parts) {
 /// are skipped and the character after it stays pending. Returns false when
 /// the answer is not a number or does not fit in 32 bits; the rest of that
 /// line is then thrown away so the question can be asked afresh. At the end
-/// of input the game ends at once with status 0. Every read flushes first,
-/// and every read that meets the end of input ends the game with status 1
-/// instead when the input has failed rather than ended.
+/// of input the game ends at once with status 0.
 bool read_int(int& value);
 
 /// The pause: skips blanks and line ends, takes one other character and
-/// throws it away. Returns at once when input has ended.
+/// throws it away. Returns at once when input has ended (the game goes on
+/// to its next read, which ends it).
 void pause();
 
 /// Reads one word (up to the next blank, tab or line end, which stays

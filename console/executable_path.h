@@ -1,7 +1,8 @@
 #pragma once
 // Where the running game's own program file lies. It is the one thing about
 // the game's files that only the operating system can tell, so each system
-// answers it in its own small file beside this one.
+// answers it in its own small file beside this one: _linux, _win32, and
+// _other, which cannot tell, for every other system.
 
 #include <filesystem>
 

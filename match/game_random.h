@@ -1,8 +1,9 @@
 #pragma once
-// The game's own pseudo-random generator, so that the computer plays the
-// same numbers after the same second on every machine. It is the additive
-// feedback generator of the GNU C library's srand/rand: the numbers a Linux
-// build has always played, now played everywhere.
+// The game's own pseudo-random generator, the source of every number the
+// computer plays. Seeded with the same second it gives the same sequence on
+// every system and with every compiler and library, so a Windows and a
+// Linux build play the same game, and a test that scripts the clock knows
+// each number the computer will play.
 
 /// Starts the sequence afresh from `seed` (0 counts as 1).
 void seed_game_random(unsigned int seed);

@@ -60,8 +60,8 @@ class myscore {
   int striker;
   int non_striker;
   int balls_in_over;
-  long long overs_done;  // an innings of 0 overs or fewer has no over limit
-  int overs_limit;
+  long long overs_done;
+  int overs_limit;  // an innings of 0 overs or fewer has no over limit
   int wickets;
   int max_wickets;
   teammanagement team;

@@ -1,6 +1,5 @@
 #include "roster/team_file.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <limits>
@@ -9,30 +8,24 @@ namespace {
 
 // The name part of an entry: everything after the type code up to the line
 // feed. A carriage return right before the line feed belongs to the line end.
-// Only as much as the cut needs is kept; the rest of a longer line is
+// Only the characters a name holds are kept; the rest of a longer line is
 // skipped without being counted, so a line of any length reads in one pass.
+// A carriage return that would be the 29th character needs no look: the cut
+// drops it either way.
 void read_name_part(std::istream& file, char (&name)[kPlayerNameLength + 1]) {
-  // One character beyond the capacity is kept so that a carriage return in
-  // that place can still be recognised as part of the line end.
-  constexpr std::size_t kKept = kPlayerNameLength + 1;
-  char kept[kKept] = {};
   std::size_t length = 0;
   bool longer = false;
   for (int c = file.get(); c != std::istream::traits_type::eof() && c != '\n'; c = file.get()) {
-    if (length == kKept) {
+    if (length == kPlayerNameLength) {
       longer = true;
       file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
       break;
     }
-    kept[length++] = static_cast<char>(c);
+    name[length++] = static_cast<char>(c);
   }
-  if (!longer && length > 0 && kept[length - 1] == '\r') {
+  if (!longer && length > 0 && name[length - 1] == '\r') {
     --length;
   }
-  if (length > kPlayerNameLength) {
-    length = kPlayerNameLength;
-  }
-  std::copy(kept, kept + length, name);
   name[length] = '\0';
 }
 

@@ -11,10 +11,12 @@
 
 #include "console/executable_path.h"
 #include "tests/support/game_run.h"
+#include "tests/support/in_directory.h"
 #include "tests/support/special_files.h"
 
 namespace {
 namespace fs = std::filesystem;
+using testing_support::InDirectory;
 using testing_support::WorkDir;
 
 // A fake install: <root>/usr/games/cricket and its data in
@@ -32,20 +34,6 @@ struct FakeInstall {
     root.write_file("usr/games/cricket", "");
     root.write_file("usr/share/games/cricket-chase/India", "1 Installed Player\n");
   }
-};
-
-// Runs the look-up with `dir` as the working directory.
-class InDirectory {
- public:
-  explicit InDirectory(const fs::path& dir) : previous_(fs::current_path()) {
-    fs::current_path(dir);
-  }
-  ~InDirectory() { fs::current_path(previous_); }
-  InDirectory(const InDirectory&) = delete;
-  InDirectory& operator=(const InDirectory&) = delete;
-
- private:
-  fs::path previous_;
 };
 
 TEST(InstalledDataDir, IsTheDataPathTakenFromTheProgramsFolder) {

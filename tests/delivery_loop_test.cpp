@@ -13,6 +13,7 @@
 #include "match/myscore.h"
 #include "match/skill_level.h"
 #include "tests/support/game_run.h"
+#include "tests/support/test_team.h"
 
 namespace {
 using testing_support::InProcessGame;
@@ -43,19 +44,11 @@ std::string wicket_banner(const std::string& line) {
   return "\n\n*********************************\n" + line + "*********************************\n";
 }
 
-const char* const kNames[] = {"Alpha", "Bravo", "Charlie", "Delta",  "Echo", "Foxtrot",
-                              "Golf",  "Hotel", "India",   "Juliet", "Kilo"};
+const testing_support::PlayerNames kNames = {"Alpha", "Bravo",   "Charlie", "Delta",
+                                             "Echo",  "Foxtrot", "Golf",    "Hotel",
+                                             "India", "Juliet",  "Kilo"};
 
-teammanagement testers() {
-  teammanagement team;
-  team.set_t_name("Testers");
-  for (int n = 1; n <= kPlayersInTeam; ++n) {
-    team.set_player(n, kNames[n - 1], 1);
-    team.reset_player_scores(n);
-  }
-  team.reset_extras();
-  return team;
-}
+teammanagement testers() { return testing_support::side_of_eleven("Testers", kNames); }
 
 struct Played {
   std::string output;

@@ -9,6 +9,7 @@
 
 #include "tests/support/game_run.h"
 #include "tests/support/in_directory.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/special_files.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(PrintInstruction, ShowsEveryByteButControlBytesUnchanged) {
 }
 
 TEST(PrintInstruction, TheShippedPagesShowByteForByte) {
-  for (const char* name : {"inst1.txt", "instp1.txt", "instp2.txt", "instud.txt"}) {
+  for (const char* name : testing_support::kShippedPages) {
     WorkDir dir;
     const std::string page = testing_support::read_file(std::filesystem::path(CRICKET_DATA) / name);
     dir.write_file("page.txt", page);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_team.h"
+
 namespace {
 
 // An innings with no over limit has no bound on the balls a batsman faces.
@@ -16,14 +18,7 @@ static_assert(
     std::is_same_v<decltype(std::declval<const teammanagement&>().get_ball(1)), long long>);
 
 teammanagement set_up_roster() {
-  teammanagement team;
-  team.set_t_name("Testers");
-  for (int n = 1; n <= kPlayersInTeam; ++n) {
-    team.set_player(n, ("Player " + std::to_string(n)).c_str(), 1);
-    team.reset_player_scores(n);
-  }
-  team.reset_extras();
-  return team;
+  return testing_support::side_of_eleven("Testers", testing_support::numbered_players("Player"));
 }
 
 TEST(Roster, StartsEmptyAfterSetup) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "console/data_file.h"
 #include "tests/support/game_run.h"
+#include "tests/support/shipped_data.h"
 
 namespace {
 
@@ -203,8 +206,23 @@ TEST(TeamFile, LinesAfterTheEleventhAreIgnored) {
 
 namespace {
 
+// The one list of shipped files (cmake/data_files.cmake) and data/ agree, so
+// the install and the zip, which take the list, carry every file there.
+TEST(ShippedData, TheListNamesExactlyTheFilesInData) {
+  std::set<std::string> in_folder;
+  for (const auto& entry : std::filesystem::directory_iterator(CRICKET_DATA)) {
+    in_folder.insert(entry.path().filename().string());
+  }
+  std::set<std::string> listed(std::begin(testing_support::kShippedTeams),
+                               std::end(testing_support::kShippedTeams));
+  listed.insert(std::begin(testing_support::kShippedPages),
+                std::end(testing_support::kShippedPages));
+  EXPECT_EQ(listed.size(), 9U) << "four pages and five teams";
+  EXPECT_EQ(in_folder, listed);
+}
+
 TEST(ShippedData, EveryTeamFileHoldsElevenWholeNamesWithTypeCodes) {
-  for (const char* team_name : {"India", "Pakistan", "Australia", "SriLanka", "England"}) {
+  for (const char* team_name : testing_support::kShippedTeams) {
     const std::string contents =
         testing_support::read_file(std::filesystem::path(CRICKET_DATA) / team_name);
     const teammanagement team = read(contents);
@@ -221,7 +239,7 @@ TEST(ShippedData, EveryTeamFileHoldsElevenWholeNamesWithTypeCodes) {
       EXPECT_LE(team.get_type_code(n), 4) << team_name << " " << n;
     }
   }
-  for (const char* page : {"inst1.txt", "instp1.txt", "instp2.txt", "instud.txt"}) {
+  for (const char* page : testing_support::kShippedPages) {
     EXPECT_FALSE(testing_support::read_file(std::filesystem::path(CRICKET_DATA) / page).empty());
   }
 }

@@ -5,7 +5,7 @@
 //               with a clock runs in this process, since the real executable
 //               always reads the real clock;
 //   NAME.setup  changes to the working folder, one per line:
-//               "without FILE" or "copy FIXTURE as FILE".
+//               "without FILE" or "copy FIXTURE as FILE" (see case_folder.h).
 // Every case starts from a folder holding tests/fixtures/standard.
 // Cases without a clock also run as the built executable.
 //
@@ -14,14 +14,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_folder.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_names.h"
 
@@ -44,27 +45,14 @@ std::vector<std::string> case_names() {
   return names;
 }
 
-void prepare(WorkDir& dir, const fs::path& setup) {
-  dir.copy_fixture_set("standard");
-  if (!fs::exists(setup)) {
-    return;
-  }
-  std::istringstream lines(read_file(setup));
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream words(line);
-    std::string verb;
-    std::string first;
-    std::string as;
-    std::string second;
-    words >> verb >> first >> as >> second;
-    if (verb == "without") {
-      dir.remove_file(first);
-    } else if (verb == "copy" && as == "as") {
-      dir.copy_fixture(first, second);
-    } else if (!verb.empty()) {
-      ADD_FAILURE() << "unknown setup line: " << line;
-    }
+// The case's working folder; a setup line that cannot be followed fails the
+// case.
+void prepare(const WorkDir& dir, const fs::path& setup) {
+  try {
+    testing_support::prepare_case_folder(dir.path(), testing_support::fixtures_dir(),
+                                         fs::exists(setup) ? read_file(setup) : std::string());
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << setup << ": " << failure.what();
   }
 }
 

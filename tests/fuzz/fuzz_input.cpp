@@ -1,6 +1,5 @@
 #include "tests/fuzz/fuzz_input.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -9,12 +8,14 @@
 #include <memory>
 #include <sstream>
 #include <streambuf>
+#include <utility>
+#include <vector>
 
 #include "app/cricket_game.h"
 #include "console/console.h"
-#include "match/game_clock.h"
 #include "tests/support/clock_script.h"
 #include "tests/support/program_ended.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/temp_folder.h"
 
 namespace fuzzing {
@@ -22,58 +23,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The clock of an input without a clock line.
+// The clock of an input without a clock line, or with no second on it.
 constexpr std::time_t kFixedSecond = 1234567;
 
-// The seconds the clock gives this input, one per read; the last repeats.
-std::vector<std::time_t> clock_script;
-std::size_t clock_next = 0;
-
-std::time_t scripted_seconds() {
-  if (clock_script.empty()) {
-    return kFixedSecond;
-  }
-  const std::size_t at = std::min(clock_next, clock_script.size() - 1);
-  ++clock_next;
-  return clock_script[at];
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A token of the clock line: a second, or L:n; anything else is skipped.
-void add_clock_token(const std::string& token) {
-  if (token.size() == 3 && token[0] >= '1' && token[0] <= '3' && token[1] == ':' &&
-      token[2] >= '0' && token[2] <= '6') {
-    clock_script.push_back(testing_support::seconds_for(token[0] - '0', token[2] - '0'));
-    return;
-  }
-  if (token.empty() || !std::all_of(token.begin(), token.end(), is_digit)) {
-    return;
-  }
-  // Wraps as the second does when it seeds the generator.
-  unsigned int second = 0;
-  for (char c : token) {
-    second = second * 10U + static_cast<unsigned int>(c - '0');
-  }
-  clock_script.push_back(static_cast<std::time_t>(second));
-}
-
 // Takes the clock line off the front of the input, if it has one, and sets
-// the clock from it.
+// the clock from it; what cannot be read on it is skipped.
 std::string take_clock_line(const std::string& bytes) {
-  clock_script.clear();
-  clock_next = 0;
   const std::string mark = "@@@ ";
-  if (bytes.compare(0, mark.size(), mark) != 0) {
-    return bytes;
+  std::vector<std::time_t> seconds;
+  std::string rest = bytes;
+  if (bytes.compare(0, mark.size(), mark) == 0) {
+    const std::size_t line_end = bytes.find('\n');
+    seconds = testing_support::read_clock_script(bytes.substr(mark.size(), line_end - mark.size()))
+                  .seconds;
+    rest = line_end == std::string::npos ? std::string() : bytes.substr(line_end + 1);
   }
-  const std::size_t line_end = bytes.find('\n');
-  std::istringstream tokens(bytes.substr(mark.size(), line_end - mark.size()));
-  std::string token;
-  while (tokens >> token) {
-    add_clock_token(token);
+  if (seconds.empty()) {
+    seconds.push_back(kFixedSecond);
   }
-  return line_end == std::string::npos ? std::string() : bytes.substr(line_end + 1);
+  testing_support::use_scripted_clock(std::move(seconds));
+  return rest;
 }
 
 // Output is thrown away: only crashes, hangs and sanitizer reports matter.
@@ -121,9 +90,6 @@ class Recorder : public std::streambuf {
   std::streambuf& typed_;
 };
 
-constexpr const char* kTeams[] = {"India", "Pakistan", "Australia", "SriLanka", "England"};
-constexpr const char* kPages[] = {"inst1.txt", "instp1.txt", "instp2.txt", "instud.txt"};
-
 // The standard fixture files, and what each data file in the scratch folder
 // holds now, so that a file is only written when an input changes it.
 std::map<std::string, std::string> standard_contents;
@@ -138,9 +104,10 @@ void put_file(const std::string& name, const std::string& contents) {
   on_disk[name] = contents;
 }
 
-void put_files(const char* const* names, std::size_t count, const std::string* contents) {
-  for (std::size_t i = 0; i < count; ++i) {
-    put_file(names[i], contents != nullptr ? *contents : standard_contents[names[i]]);
+template <std::size_t kCount>
+void put_files(const char* const (&names)[kCount], const std::string* contents) {
+  for (const char* name : names) {
+    put_file(name, contents != nullptr ? *contents : standard_contents[name]);
   }
 }
 
@@ -192,8 +159,8 @@ int play(const std::uint8_t* data, std::size_t size, Watched* watched) {
       own_pages = true;
     }
   }
-  put_files(kTeams, 5, own_teams ? &team_text : nullptr);
-  put_files(kPages, 4, own_pages ? &page_text : nullptr);
+  put_files(testing_support::kShippedTeams, own_teams ? &team_text : nullptr);
+  put_files(testing_support::kShippedPages, own_pages ? &page_text : nullptr);
 
   std::istringstream in(typed);
   Discard sink;
@@ -205,7 +172,6 @@ int play(const std::uint8_t* data, std::size_t size, Watched* watched) {
   std::ostream out(recorder != nullptr ? static_cast<std::streambuf*>(recorder.get()) : &sink);
   console::use_streams(in, out);
   console::set_program_end(testing_support::end_by_throwing);
-  set_seconds_source(scripted_seconds);
   int status = 0;
   try {
     status = run_cricket();
@@ -214,7 +180,7 @@ int play(const std::uint8_t* data, std::size_t size, Watched* watched) {
   }
   console::use_standard_streams();
   console::set_program_end(nullptr);
-  set_seconds_source(nullptr);
+  testing_support::use_real_clock();
   if (status != 0 && status != 1) {
     std::abort();
   }

@@ -3,12 +3,12 @@
 //
 //   - optionally, a first line "@@@ " followed by the clock's seconds, one
 //     for each time the game reads the clock, separated by blanks; the last
-//     repeats. A token "L:n" (L from 1 to 3, n from 0 to 6) stands for the
-//     first second after which the computer plays n at skill level L, as in
-//     a transcript's .clock file; any other token that is not all digits is
-//     skipped. The game reads the clock once before the opponent's innings
-//     and once after every number typed for a ball. Without the line (or
-//     with no usable token) the clock gives 1234567 on every read;
+//     repeats. The line is read as a transcript's .clock file is (seconds,
+//     "L:n", a "#" comment to the end of the line), except that a token
+//     that is neither a second nor "L:n" is skipped. The game reads the
+//     clock once before the opponent's innings and once after every number
+//     typed for a ball. Without the line (or with no second on it) the
+//     clock gives 1234567 on every read;
 //   - what the player types;
 //   - optionally, a line "@@@" and the text of every team file, and after
 //     another "@@@" line the text of every instruction page. Without them

@@ -1,5 +1,7 @@
 #include "tests/support/clock_script.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +28,14 @@ std::time_t scripted_seconds() {
   return clock_script[at];
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// "L:n" with a skill level and a number the computer can play.
+bool is_level_and_number(const std::string& token) {
+  return token.size() == 3 && token[0] >= '1' && token[0] <= '3' && token[1] == ':' &&
+         token[2] >= '0' && token[2] <= '6';
+}
+
 }  // namespace
 
 std::time_t seconds_for(int level, int number) {
@@ -44,24 +54,34 @@ std::time_t seconds_for(int level, int number) {
   throw std::runtime_error("no second draws that number");
 }
 
-std::vector<std::time_t> parse_clock_script(const std::string& script) {
-  std::vector<std::time_t> seconds;
+ClockScript read_clock_script(const std::string& script) {
+  ClockScript read;
   std::istringstream tokens(script);
   std::string token;
   while (tokens >> token) {
     if (token[0] == '#') {
       std::getline(tokens, token);  // a comment runs to the end of its line
-      continue;
-    }
-    const auto colon = token.find(':');
-    if (colon == std::string::npos) {
-      seconds.push_back(std::stoll(token));
+    } else if (is_level_and_number(token)) {
+      read.seconds.push_back(seconds_for(token[0] - '0', token[2] - '0'));
+    } else if (std::all_of(token.begin(), token.end(), is_digit)) {
+      std::uint32_t second = 0;
+      for (char c : token) {
+        second = second * 10U + static_cast<std::uint32_t>(c - '0');
+      }
+      read.seconds.push_back(static_cast<std::time_t>(second));
     } else {
-      seconds.push_back(
-          seconds_for(std::stoi(token.substr(0, colon)), std::stoi(token.substr(colon + 1))));
+      read.unreadable.push_back(token);
     }
   }
-  return seconds;
+  return read;
+}
+
+std::vector<std::time_t> parse_clock_script(const std::string& script) {
+  ClockScript read = read_clock_script(script);
+  if (!read.unreadable.empty()) {
+    throw std::invalid_argument("not a second nor L:n: \"" + read.unreadable.front() + "\"");
+  }
+  return std::move(read.seconds);
 }
 
 void use_scripted_clock(std::vector<std::time_t> seconds) {

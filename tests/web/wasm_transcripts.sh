@@ -2,39 +2,38 @@
 # Every golden transcript played by the browser build of the game under Node
 # (web/run_node.js): the game must write exactly NAME.out and end with
 # NAME.status. Like the Linux game run from its build tree, it reads the
-# working folder alone (the runner's --no-built-in-data). A case with a NAME.clock is played by the scripted game built
-# the same way; with a Linux scripted game as well, each of those is played
-# by both and both must write the same bytes.
+# working folder alone (the runner's --no-built-in-data). A case with a
+# NAME.clock is played by the scripted game built the same way; with a Linux
+# scripted game as well, each of those is played by both and both must
+# write the same bytes.
 #
-#   tests/web/wasm_transcripts.sh NODE CRICKET_JS SCRIPTED_JS [LINUX_SCRIPTED]
+#   tests/web/wasm_transcripts.sh NODE CRICKET_JS SCRIPTED_JS CASE_FOLDER_JS [LINUX_SCRIPTED]
 #
-# Each case starts in a folder holding tests/fixtures/standard, changed by
-# NAME.setup ("without FILE", "copy FIXTURE as FILE").
+# Each case's folder is made by the browser build of cricket_case_folder,
+# the same code that makes the transcript test's folders: the standard
+# fixture files, changed by NAME.setup.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 node=$1
 game=$(realpath "$2")
 scripted=$(realpath "$3")
-linux=${4:+$(realpath "$4")}
+case_folder=$(realpath "$4")
+linux=${5:+$(realpath "$5")}
 runner=$PWD/web/run_node.js
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# The runner shows the host's files to the game under its working directory,
+# so the folder is named relative to it.
 prepare() {
-  local folder=$1 setup=$2 verb first as second
+  local folder setup=$2
+  folder=$(realpath -m --relative-to=. "$1")
   rm -rf "$folder"
-  mkdir -p "$folder"
-  cp tests/fixtures/standard/* "$folder"/
-  [ -f "$setup" ] || return 0
-  while read -r verb first as second; do
-    case "$verb" in
-      without) rm -f "$folder/$first" ;;
-      copy) [ "$as" = as ] || { echo "bad setup line in $setup" >&2; return 1; }
-        cp "tests/fixtures/$first" "$folder/$second" ;;
-      "") ;;
-      *) echo "unknown setup line in $setup: $verb" >&2; return 1 ;;
-    esac
-  done <"$setup"
+  if [ -f "$setup" ]; then
+    "$node" "$runner" --no-built-in-data "$case_folder" tests/fixtures "$folder" "$setup"
+  else
+    "$node" "$runner" --no-built-in-data "$case_folder" tests/fixtures "$folder"
+  fi
 }
 
 # Plays one case with one program: output and status to $scratch/$label.*.

@@ -1,8 +1,8 @@
-// Linux keeps the running program's path as the link /proc/self/exe. A
-// system without it gives no path, and the game then looks for its pages
-// and team files in the working directory alone.
+// Linux keeps the running program's path as the link /proc/self/exe. When
+// the link cannot be read (no /proc mounted) there is no path, and the game
+// then looks for its pages and team files in the working directory alone.
 
-#include "console/executable_path_posix.h"
+#include "console/executable_path_linux.h"
 
 #include <unistd.h>
 

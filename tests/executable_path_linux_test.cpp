@@ -1,6 +1,6 @@
 // The program's own path on POSIX, read from a link of any length.
 
-#include "console/executable_path_posix.h"
+#include "console/executable_path_linux.h"
 
 #include <filesystem>
 #include <string>

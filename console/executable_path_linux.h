@@ -1,5 +1,5 @@
 #pragma once
-// The POSIX side of executable_path, open to its tests: reading a symbolic
+// The Linux side of executable_path, open to its tests: reading a symbolic
 // link whose target may be longer than any buffer guessed in advance.
 
 #include <filesystem>
