@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <istream>
 #include <limits>
+#include <sstream>
 #include <system_error>
 
 #include "console/standard_streams.h"
 
 #include "console/console_setup.h"
+#include "console/shown_text.h"
 
 namespace console {
 namespace {
@@ -153,7 +155,13 @@ void end_program(int status) {
   std::abort();  // a program end that returns is a broken test hook
 }
 
-void report_problem(const std::string& what) { error_report("cricket: " + what + '\n'); }
+// A folder of the installed game's path may hold anything, control bytes
+// included: they reach the terminal as '?', as in names.
+void report_problem(const std::string& what) {
+  std::ostringstream line;
+  line << "cricket: " << shown(what.c_str()) << '\n';
+  error_report(line.str());
+}
 
 void use_streams(std::istream& in, std::ostream& out) {
   input = &in;

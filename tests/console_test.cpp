@@ -239,6 +239,22 @@ TEST(Flush, AFailureWithoutAKnownCauseStillEndsTheGame) {
   EXPECT_EQ(result.errors, "cricket: cannot write to standard output\n");
 }
 
+TEST(ReportProblem, ControlBytesOfAFolderNameReachTheTerminalAsQuestionMarks) {
+  InProcessGame game("", {});
+  std::istringstream typed;
+  std::ostringstream screen;
+  const auto result = game.run([&] {
+    console::use_streams(typed, screen);
+    console::report_problem(
+        "cannot open India (looked in . and /opt/\x1b[31mred\xC2\x9B"
+        "2J/share): No such file");
+    console::end_program(1);
+  });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors,
+            "cricket: cannot open India (looked in . and /opt/?[31mred?2J/share): No such file\n");
+}
+
 TEST(ReadInt, TakesTheNumberBeforeAFailureAndEndsAtTheNextRead) {
   InProcessGame game("", {});
   FailingInput failing("2", EIO);
