@@ -111,6 +111,10 @@ file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/cricket-node
 add_test(NAME built_in_data
   COMMAND ${PROJECT_SOURCE_DIR}/tests/install/play_installed.sh ${PROJECT_BINARY_DIR}/cricket-node)
 set_tests_properties(built_in_data PROPERTIES TIMEOUT 60)
+add_test(NAME linked_files
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/web/linked_files_test.sh ${NODE_PROGRAM}
+          $<TARGET_FILE:cricket>)
+set_tests_properties(linked_files PROPERTIES TIMEOUT 60)
 
 # The page plays the same game over HTTP and from disk.
 add_test(NAME same_wasm

@@ -51,18 +51,31 @@ function readStandardInput(size) {
   });
 }
 
+// How long a write waits before it tries a full non-blocking descriptor
+// again, so that the wait does not spin.
+const kFullOutputPauseMs = 5;
+const pause = new Int32Array(new SharedArrayBuffer(4));
+
 // Writes every byte, waiting while a non-blocking descriptor is full; any
-// other failure is thrown, and the game reports it.
+// other failure is thrown, and the game reports it. A write that takes
+// nothing is a failure, not a reason to try for ever.
 function writeAll(fd, bytes) {
   let offset = 0;
   while (offset < bytes.length) {
+    let written;
     try {
-      offset += fs.writeSync(fd, bytes, offset, bytes.length - offset);
+      written = fs.writeSync(fd, bytes, offset, bytes.length - offset);
     } catch (error) {
       if (error.code !== 'EAGAIN') {
         throw error;
       }
+      Atomics.wait(pause, 0, 0, kFullOutputPauseMs);
+      continue;
     }
+    if (written === 0) {
+      throw Object.assign(new Error('a write took nothing'), { code: 'EIO' });
+    }
+    offset += written;
   }
 }
 
@@ -70,6 +83,11 @@ function writeAll(fd, bytes) {
 // neither a file, a folder nor a link, so a pipe or a socket in the working
 // folder would look missing and the built-in file would be read instead.
 // Shown as what they are, the game sees them and refuses them as on Linux.
+//
+// A symbolic link's target is given as the host path it leads to, seen
+// under kHostRoot, so that a link in the working folder (India ->
+// India.real, or to anywhere else) is followed as on Linux; Emscripten's own
+// answer is a path relative to the host's root, which would not be found.
 function showEveryKindOfEntry(FS) {
   const NODEFS = FS.filesystems.NODEFS;
   NODEFS.createNode = (parent, name, mode) => {
@@ -77,6 +95,17 @@ function showEveryKindOfEntry(FS) {
     node.node_ops = NODEFS.node_ops;
     node.stream_ops = NODEFS.stream_ops;
     return node;
+  };
+  NODEFS.node_ops.readlink = (node) => {
+    const hostPath = NODEFS.realPath(node);
+    try {
+      return kHostRoot + path.resolve(path.dirname(hostPath), fs.readlinkSync(hostPath));
+    } catch (error) {
+      if (!error.code) {
+        throw error;
+      }
+      throw new FS.ErrnoError(NODEFS.convertNodeCode(error));
+    }
   };
 }
 
