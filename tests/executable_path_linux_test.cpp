@@ -1,4 +1,4 @@
-// The program's own path on POSIX, read from a link of any length.
+// The program's own path on Linux, read from a link of any length.
 
 #include "console/executable_path_linux.h"
 
