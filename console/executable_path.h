@@ -1,8 +1,9 @@
 #pragma once
 // Where the running game's own program file lies. It is the one thing about
 // the game's files that only the operating system can tell, so each system
-// answers it in its own small file beside this one: _linux, _win32, and
-// _other, which cannot tell, for every other system.
+// answers it in its own small file beside this one: _linux, _win32, _wasm
+// (the browser build's place in its in-memory file system) and _other,
+// which cannot tell, for every other system.
 
 #include <filesystem>
 
