@@ -1,11 +1,11 @@
 #include "app/command_line.h"
 #include "app/cricket_game.h"
 #include "console/console.h"
-#include "console/console_setup.h"
+#include "os/console_setup.h"
 
 // The game's last output is flushed (and checked) on the way out.
 int main(int argc, char* argv[]) {
-  console::prepare_console();
+  os::prepare_console();
   if (answer_command_line(argc, argv)) {
     console::end_program(0);
   }

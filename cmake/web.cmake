@@ -16,7 +16,7 @@ cmake_path(GET cricket_web_program PARENT_PATH cricket_web_programdir)
 cmake_path(APPEND cricket_web_programdir ${CRICKET_DATA_FROM_PROGRAM}
   OUTPUT_VARIABLE cricket_web_datadir)
 cmake_path(NORMAL_PATH cricket_web_datadir)
-set_source_files_properties(console/executable_path_wasm.cpp PROPERTIES
+set_source_files_properties(os/executable_path_wasm.cpp PROPERTIES
   COMPILE_DEFINITIONS CRICKET_PROGRAM_FILE="${cricket_web_program}")
 
 set(cricket_web_link_options

@@ -9,8 +9,8 @@
 
 #include "console/standard_streams.h"
 
-#include "console/console_setup.h"
 #include "console/shown_text.h"
+#include "os/console_setup.h"
 
 namespace console {
 namespace {
@@ -142,7 +142,7 @@ void read_name_line(char* dest, std::size_t capacity) {
 
 void clear_screen() {
   flush();
-  if (clear_through_console_api()) {
+  if (os::clear_through_console_api()) {
     return;
   }
   *output << kClearSequence;

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "console/descriptor_io.h"
+#include "os/descriptor_io.h"
 
 namespace standard_streams {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <istream>
 #include <limits>
+#include <streambuf>
 
 namespace {
 
@@ -29,6 +30,16 @@ void read_name_part(std::istream& file, char (&name)[kPlayerNameLength + 1]) {
   name[length] = '\0';
 }
 
+// Reads a text already in memory without a copy of it.
+class TextInPlace : public std::streambuf {
+ public:
+  explicit TextInPlace(const std::string& text) {
+    // The buffer is only ever read: nothing is put back into it.
+    char* start = const_cast<char*>(text.data());
+    setg(start, start, start + text.size());
+  }
+};
+
 }  // namespace
 
 void read_team_file(std::istream& file, teammanagement& team) {
@@ -47,4 +58,10 @@ void read_team_file(std::istream& file, teammanagement& team) {
     team.set_player(n, name, type_code);
     team.reset_player_scores(n);
   }
+}
+
+void read_team_file(const std::string& text, teammanagement& team) {
+  TextInPlace buffer(text);
+  std::istream file(&buffer);
+  read_team_file(file, team);
 }

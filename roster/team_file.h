@@ -3,6 +3,7 @@
 // order: a type code, then the player's name up to the end of the line.
 
 #include <iosfwd>
+#include <string>
 
 #include "roster/teammanagement.h"
 
@@ -12,3 +13,6 @@
 /// Entries the file lacks get an empty name and type code 0, and an entry
 /// that does not begin with a number gets type code 0 and the line as name.
 void read_team_file(std::istream& file, teammanagement& team);
+
+/// The same, from a team file's whole text, read in place.
+void read_team_file(const std::string& text, teammanagement& team);

@@ -1,9 +1,9 @@
 // The three ways of getting a batting side, and the team listing.
 
 #include "console/console.h"
-#include "console/data_file.h"
 #include "console/instructions.h"
 #include "console/menus.h"
+#include "console/needed_file.h"
 #include "console/shown_text.h"
 #include "roster/team_file.h"
 #include "roster/team_option.h"
@@ -45,14 +45,8 @@ void teammanagement::func1() {
   const int choice = run_menu(kTeamMenu);
   const char* team = kTeamNames[choice - 1];
   set_t_name(team);
-  console::DataFile file(team);
-  if (!file.is_open()) {
-    console::give_up_on(file, kTeamFileCannotBeRead);
-  }
-  read_team_file(file.stream(), *this);
-  if (file.read_failed()) {
-    console::give_up_on(file, kTeamFileCannotBeRead);
-  }
+  console::use_needed_file(team, kTeamFileCannotBeRead,
+                           [this](const std::string& text) { read_team_file(text, *this); });
   reset_extras();
   printteam();
 }

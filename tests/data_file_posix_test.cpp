@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/data_file_platform.h"
+#include "os/data_file_platform.h"
 #include "tests/support/game_run.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // game's own output or a UTF-16 file refused, and a failed read told apart
 // from a file that simply ends.
 
-#include "console/data_file.h"
+#include "os/data_file.h"
 
 #include <unistd.h>
 
@@ -29,24 +29,20 @@ using testing_support::make_special_file;
 using testing_support::SpecialFileCase;
 using testing_support::WorkDir;
 
-std::string everything(std::istream& in) {
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string path_in(const WorkDir& dir, const std::string& name) {
   return (dir.path() / name).string();
 }
 
 struct OpenedHere {
   bool open;
-  console::Refusal refusal;
+  os::Refusal refusal;
   std::string text;
   std::string problem;
 };
 
 OpenedHere open_here(const WorkDir& dir, const char* name) {
   const InDirectory here(dir.path());
-  const console::DataFile file(name);
+  const os::DataFile file(name);
   return {file.is_open(), file.refusal(), file.text(), file.problem()};
 }
 
@@ -56,18 +52,18 @@ TEST(DataFile, APlainFileReadsWholeByteForByte) {
   contents.push_back('\0');
   contents += std::string(100000, 'z') + "\n";
   dir.write_file("India", contents);
-  console::DataFile file(path_in(dir, "India").c_str());
+  os::DataFile file(path_in(dir, "India").c_str());
   ASSERT_TRUE(file.is_open());
-  EXPECT_EQ(everything(file.stream()), contents);
+  EXPECT_EQ(file.text(), contents);
   EXPECT_FALSE(file.read_failed());
 }
 
 TEST(DataFile, AnEmptyFileOpensAndEndsAtOnce) {
   WorkDir dir;
   dir.write_file("page.txt", "");
-  console::DataFile file(path_in(dir, "page.txt").c_str());
+  os::DataFile file(path_in(dir, "page.txt").c_str());
   ASSERT_TRUE(file.is_open());
-  EXPECT_EQ(everything(file.stream()), "");
+  EXPECT_EQ(file.text(), "");
   EXPECT_FALSE(file.read_failed());
 }
 
@@ -78,9 +74,9 @@ TEST(DataFile, ALinkToAPlainFileIsFollowed) {
   WorkDir dir;
   dir.write_file("real", "2 Linked\n");
   std::filesystem::create_symlink(dir.path() / "real", dir.path() / "India");
-  console::DataFile file(path_in(dir, "India").c_str());
+  os::DataFile file(path_in(dir, "India").c_str());
   ASSERT_TRUE(file.is_open());
-  EXPECT_EQ(everything(file.stream()), "2 Linked\n");
+  EXPECT_EQ(file.text(), "2 Linked\n");
 }
 
 TEST(DataFile, AMissingFileOrABrokenLinkDoesNotOpen) {
@@ -90,9 +86,9 @@ TEST(DataFile, AMissingFileOrABrokenLinkDoesNotOpen) {
   WorkDir dir;
   std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "broken");
   for (const char* name : {"missing", "broken"}) {
-    console::DataFile file(path_in(dir, name).c_str());
+    os::DataFile file(path_in(dir, name).c_str());
     EXPECT_FALSE(file.is_open()) << name;
-    EXPECT_EQ(everything(file.stream()), "") << name;
+    EXPECT_EQ(file.text(), "") << name;
     EXPECT_FALSE(file.read_failed()) << name;
   }
 }
@@ -102,15 +98,15 @@ class SpecialDataFile : public testing::TestWithParam<SpecialFileCase> {};
 TEST_P(SpecialDataFile, NeverOpensOrFailsOnItsFirstRead) {
   WorkDir dir;
   make_special_file(dir, "India", GetParam().kind);
-  console::DataFile file(path_in(dir, "India").c_str());
+  os::DataFile file(path_in(dir, "India").c_str());
   if (GetParam().kind == testing_support::SpecialFile::LinkToProcMem) {
     // Opens, as a regular file does, but its reading fails at once.
     ASSERT_TRUE(file.is_open());
-    EXPECT_EQ(everything(file.stream()), "");
+    EXPECT_EQ(file.text(), "");
     EXPECT_TRUE(file.read_failed());
   } else {
     EXPECT_FALSE(file.is_open());
-    EXPECT_EQ(everything(file.stream()), "");
+    EXPECT_EQ(file.text(), "");
     EXPECT_FALSE(file.read_failed());
   }
   const bool fails_on_read = GetParam().kind == testing_support::SpecialFile::LinkToProcMem;
@@ -157,7 +153,7 @@ Scripted read_through(const std::vector<std::string>& pieces, std::size_t limit 
   script = pieces;
   script_next = 0;
   read_calls = 0;
-  const console::FileText file = console::read_up_to(3, limit, scripted_read);
+  const os::FileText file = os::read_up_to(3, limit, scripted_read);
   return {file.text, file.error, read_calls};
 }
 
@@ -202,9 +198,9 @@ long long endless_read(int /*fd*/, char* buffer, std::size_t size) {
 
 TEST(ReadUpTo, AFileThatNeverEndsIsReadNoFurtherThanTheLimit) {
   endless_given = 0;
-  const console::FileText file = console::read_up_to(3, console::kDataFileLimit, endless_read);
-  EXPECT_EQ(file.text.size(), console::kDataFileLimit + 1);
-  EXPECT_EQ(endless_given, console::kDataFileLimit + 1);
+  const os::FileText file = os::read_up_to(3, os::kDataFileLimit, endless_read);
+  EXPECT_EQ(file.text.size(), os::kDataFileLimit + 1);
+  EXPECT_EQ(endless_given, os::kDataFileLimit + 1);
   EXPECT_EQ(file.error, 0);
 }
 
@@ -253,7 +249,7 @@ TEST(DataFile, AByteOrderMarkAtTheStartIsSkippedAndUtf16IsRefused) {
     const OpenedHere got = open_here(dir, "India");
     EXPECT_EQ(got.open, c.opens) << c.label;
     EXPECT_EQ(got.text, c.text) << c.label;
-    EXPECT_EQ(got.refusal, c.opens ? console::Refusal::None : console::Refusal::Utf16) << c.label;
+    EXPECT_EQ(got.refusal, c.opens ? os::Refusal::None : os::Refusal::Utf16) << c.label;
   }
 }
 
@@ -268,7 +264,7 @@ TEST(DataFile, HoldsUpToOneMebibyte) {
   dir.write_file("inst1.txt", std::string(1048577, 'p'));
   const OpenedHere over = open_here(dir, "inst1.txt");
   EXPECT_FALSE(over.open);
-  EXPECT_EQ(over.refusal, console::Refusal::TooLarge);
+  EXPECT_EQ(over.refusal, os::Refusal::TooLarge);
   EXPECT_EQ(over.text, "");
   EXPECT_EQ(over.problem, "cannot open inst1.txt (looked in .): larger than 1 MiB");
 }
@@ -283,7 +279,7 @@ TEST(DataFile, AHugeFileIsRefusedQuickly) {
   const OpenedHere got = open_here(dir, "India");
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(got.open);
-  EXPECT_EQ(got.refusal, console::Refusal::TooLarge);
+  EXPECT_EQ(got.refusal, os::Refusal::TooLarge);
   EXPECT_LT(took, std::chrono::seconds(5));
 }
 
@@ -306,7 +302,7 @@ TEST(DataFile, TheGamesOwnStandardOutputIsRefused) {
   dup2(saved, 1);
   close(saved);
   EXPECT_FALSE(same.open);
-  EXPECT_EQ(same.refusal, console::Refusal::StandardOutput);
+  EXPECT_EQ(same.refusal, os::Refusal::StandardOutput);
   EXPECT_EQ(same.problem,
             "cannot open inst1.txt (looked in .): it is the game's own standard output");
   EXPECT_TRUE(other.open);

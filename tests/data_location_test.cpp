@@ -1,7 +1,7 @@
 // Finding the pages and team files: the working directory first, then the
 // data folder installed with the game, found from the program's own place.
 
-#include "console/data_location.h"
+#include "os/data_location.h"
 
 #include <filesystem>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/executable_path.h"
+#include "os/executable_path.h"
 #include "tests/support/game_run.h"
 #include "tests/support/in_directory.h"
 #include "tests/support/special_files.h"
@@ -51,20 +51,20 @@ TEST(InstalledDataDir, IsTheDataPathTakenFromTheProgramsFolder) {
       {"/opt/cricket/cricket", ".", "/opt/cricket"},  // the data beside the program
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(console::installed_data_dir(c.program, c.data_from_program), fs::path(c.expected))
+    EXPECT_EQ(os::installed_data_dir(c.program, c.data_from_program), fs::path(c.expected))
         << c.program;
   }
 }
 
 TEST(InstalledDataDir, IsEmptyWhenTheProgramsPlaceIsUnknown) {
-  EXPECT_TRUE(console::installed_data_dir({}, "../share/games/cricket-chase").empty());
+  EXPECT_TRUE(os::installed_data_dir({}, "../share/games/cricket-chase").empty());
 }
 
 TEST(DataFilePath, TakesTheInstalledFileWhenTheWorkingDirectoryHasNone) {
   FakeInstall install;
   WorkDir here;
   InDirectory in(here.path());
-  const console::DataFileLocation found = console::locate_data_file_in("India", install.data_dir);
+  const os::DataFileLocation found = os::locate_data_file_in("India", install.data_dir);
   EXPECT_EQ(fs::path(found.path), install.root.path() / "usr/share/games/cricket-chase/India");
   EXPECT_EQ(found.folders, (std::vector<std::string>{".", install.data_dir.string()}));
 }
@@ -82,7 +82,7 @@ TEST(DataFilePath, PrefersAnyEntryOfThatNameInTheWorkingDirectory) {
   fs::create_symlink(install.data_dir / "India", here.path() / "a link");
   for (const char* name : {"a file", "a folder", "a dangling link", "a link"}) {
     install.root.write_file("usr/share/games/cricket-chase/" + std::string(name), "");
-    const console::DataFileLocation found = console::locate_data_file_in(name, install.data_dir);
+    const os::DataFileLocation found = os::locate_data_file_in(name, install.data_dir);
     EXPECT_EQ(found.path, name);
     EXPECT_EQ(found.folders, std::vector<std::string>{"."}) << "only the working directory";
   }
@@ -92,15 +92,14 @@ TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {
   FakeInstall install;
   WorkDir here;
   InDirectory in(here.path());
-  const console::DataFileLocation england =
-      console::locate_data_file_in("England", install.data_dir);
+  const os::DataFileLocation england = os::locate_data_file_in("England", install.data_dir);
   EXPECT_EQ(england.path, "England");
   EXPECT_EQ(england.folders, (std::vector<std::string>{".", install.data_dir.string()}));
-  const console::DataFileLocation without_install = console::locate_data_file_in("India", {});
+  const os::DataFileLocation without_install = os::locate_data_file_in("India", {});
   EXPECT_EQ(without_install.path, "India");
   EXPECT_EQ(without_install.folders, std::vector<std::string>{"."});
   const fs::path nowhere = here.path() / "no such folder";
-  const console::DataFileLocation not_there = console::locate_data_file_in("India", nowhere);
+  const os::DataFileLocation not_there = os::locate_data_file_in("India", nowhere);
   EXPECT_EQ(not_there.path, "India");
   EXPECT_EQ(not_there.folders, (std::vector<std::string>{".", nowhere.string()}));
 }
@@ -108,12 +107,12 @@ TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {
 TEST(DataFilePath, FindsNothingInstalledBesideAProgramInTheBuildTree) {
   WorkDir here;
   InDirectory in(here.path());
-  EXPECT_EQ(console::locate_data_file("inst1.txt").path, "inst1.txt");
-  EXPECT_EQ(console::locate_data_file("India").path, "India");
+  EXPECT_EQ(os::locate_data_file("inst1.txt").path, "inst1.txt");
+  EXPECT_EQ(os::locate_data_file("India").path, "India");
 }
 
 TEST(ExecutablePath, IsThisTestProgram) {
-  const fs::path program = console::executable_path();
+  const fs::path program = os::executable_path();
   EXPECT_TRUE(program.is_absolute()) << program;
   EXPECT_EQ(program.stem(), "cricket_tests");  // with ".exe" on Windows
   EXPECT_TRUE(fs::is_regular_file(program)) << program;

@@ -2,7 +2,7 @@
 // calls that follow a script: what is made again after a signal or a "not
 // yet", what ends the loop, and that a write taking nothing cannot spin.
 
-#include "console/descriptor_io.h"
+#include "os/descriptor_io.h"
 
 #include <cerrno>
 #include <string>

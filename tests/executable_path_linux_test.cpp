@@ -1,6 +1,6 @@
 // The program's own path on Linux, read from a link of any length.
 
-#include "console/executable_path_linux.h"
+#include "os/executable_path_linux.h"
 
 #include <filesystem>
 #include <string>
@@ -23,9 +23,9 @@ TEST(LinkTarget, IsWholeWhateverItsLength) {
     }
     const std::filesystem::path link = dir.path() / ("link" + std::to_string(length));
     std::filesystem::create_symlink(target, link);
-    EXPECT_EQ(console::link_target(link.c_str()).string(), target) << "length " << length;
+    EXPECT_EQ(os::link_target(link.c_str()).string(), target) << "length " << length;
   }
-  EXPECT_TRUE(console::link_target((dir.path() / "no link").c_str()).empty());
+  EXPECT_TRUE(os::link_target((dir.path() / "no link").c_str()).empty());
 }
 
 }  // namespace

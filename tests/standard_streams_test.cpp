@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/descriptor_io.h"
+#include "os/descriptor_io.h"
 
 namespace {
 using namespace std::chrono_literals;

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/data_file.h"
+#include "os/data_file.h"
 #include "tests/support/game_run.h"
 #include "tests/support/shipped_data.h"
 
@@ -183,7 +183,7 @@ long long read_then_fail(int /*fd*/, char* buffer, std::size_t size) {
 TEST(TeamFile, AFailedReadEndsTheFileWhereItFails) {
   pieces = {"1 One\n2 Tw", "!"};
   pieces_given = 0;
-  const console::FileText read = console::read_up_to(3, console::kDataFileLimit, read_then_fail);
+  const os::FileText read = os::read_up_to(3, os::kDataFileLimit, read_then_fail);
   std::istringstream file(read.text);
   teammanagement team;
   read_team_file(file, team);

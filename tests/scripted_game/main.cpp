@@ -14,7 +14,7 @@
 
 #include "app/cricket_game.h"
 #include "console/console.h"
-#include "console/console_setup.h"
+#include "os/console_setup.h"
 #include "tests/support/clock_script.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     std::cerr << "cricket_scripted: bad clock script: " << bad.what() << "\n";
     return 2;
   }
-  console::prepare_console();
+  os::prepare_console();
   console::end_program(run_cricket());  // flushes and checks the last output, as cricket does
 }

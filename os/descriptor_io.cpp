@@ -1,8 +1,8 @@
-#include "console/descriptor_io.h"
+#include "os/descriptor_io.h"
 
 #include <cerrno>
 
-#include "console/descriptor_platform.h"
+#include "os/descriptor_platform.h"
 
 namespace descriptor_io {
 namespace {

@@ -2,7 +2,7 @@
 // The operating system's side of opening a data file. These few calls are
 // all that differs between systems; each system has its own file that
 // implements them, chosen by the build. The file is read through
-// console/descriptor_io.h, whose reads are made again after a signal on
+// os/descriptor_io.h, whose reads are made again after a signal on
 // every system.
 
 namespace data_file_platform {

@@ -1,8 +1,8 @@
-#include "console/data_location.h"
+#include "os/data_location.h"
 
 #include <system_error>
 
-#include "console/executable_path.h"
+#include "os/executable_path.h"
 
 // The build says where the data is installed relative to the program file,
 // e.g. "../share/games/cricket-chase" for /usr/games/cricket.
@@ -10,7 +10,7 @@
 #error "CRICKET_DATA_FROM_PROGRAM must name the data folder relative to the program's folder"
 #endif
 
-namespace console {
+namespace os {
 namespace {
 
 // An entry of any kind counts, a dangling link or a folder included: the
@@ -53,4 +53,4 @@ DataFileLocation locate_data_file(const char* name) {
                              installed_data_dir(executable_path(), CRICKET_DATA_FROM_PROGRAM));
 }
 
-}  // namespace console
+}  // namespace os

@@ -14,7 +14,7 @@
 #include <climits>
 #include <cstddef>
 
-#include "console/descriptor_platform.h"
+#include "os/descriptor_platform.h"
 
 namespace {
 

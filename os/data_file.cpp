@@ -1,13 +1,12 @@
-#include "console/data_file.h"
+#include "os/data_file.h"
 
 #include <cerrno>
 #include <system_error>
 
-#include "console/console.h"
-#include "console/data_file_platform.h"
-#include "console/descriptor_io.h"
+#include "os/data_file_platform.h"
+#include "os/descriptor_io.h"
 
-namespace console {
+namespace os {
 namespace {
 
 constexpr const char kUtf8Mark[] = "\xEF\xBB\xBF";
@@ -86,7 +85,6 @@ DataFile::DataFile(const char* name) : name_(name), location_(locate_data_file(n
     read_whole(fd);
     data_file_platform::close_file(fd);
   }
-  stream_.str(text_);
 }
 
 void DataFile::read_whole(int fd) {
@@ -121,10 +119,4 @@ std::string DataFile::problem() const {
          "): " + reason(refusal_, error_);
 }
 
-void give_up_on(const DataFile& file, const char* message) {
-  say_line(message);
-  report_problem(file.problem());
-  end_program(1);
-}
-
-}  // namespace console
+}  // namespace os

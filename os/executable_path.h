@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-namespace console {
+namespace os {
 
 /// The full path of the running program file, or an empty path when the
 /// system cannot tell.
 std::filesystem::path executable_path();
 
-}  // namespace console
+}  // namespace os

@@ -4,7 +4,7 @@
 // the terminal's clear sequence. The build picks one file for the platform:
 // console_setup_posix.cpp or console_setup_win32.cpp.
 
-namespace console {
+namespace os {
 
 /// Gets standard output ready for the game's bytes; main calls it once,
 /// before anything is written.
@@ -15,4 +15,4 @@ void prepare_console();
 /// nothing, where the sequence is to be written as usual.
 bool clear_through_console_api();
 
-}  // namespace console
+}  // namespace os

@@ -2,15 +2,15 @@
 // the link cannot be read (no /proc mounted) there is no path, and the game
 // then looks for its pages and team files in the working directory alone.
 
-#include "console/executable_path_linux.h"
+#include "os/executable_path_linux.h"
 
 #include <unistd.h>
 
 #include <string>
 
-#include "console/executable_path.h"
+#include "os/executable_path.h"
 
-namespace console {
+namespace os {
 
 std::filesystem::path link_target(const char* link) {
   std::string target(256, '\0');
@@ -31,4 +31,4 @@ std::filesystem::path link_target(const char* link) {
 
 std::filesystem::path executable_path() { return link_target("/proc/self/exe"); }
 
-}  // namespace console
+}  // namespace os

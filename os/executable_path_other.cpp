@@ -2,10 +2,10 @@
 // program lies: the game then looks for its pages and team files in the
 // working directory alone.
 
-#include "console/executable_path.h"
+#include "os/executable_path.h"
 
-namespace console {
+namespace os {
 
 std::filesystem::path executable_path() { return {}; }
 
-}  // namespace console
+}  // namespace os

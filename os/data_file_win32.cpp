@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/data_file_platform.h"
+#include "os/data_file_platform.h"
 
 namespace data_file_platform {
 namespace {

@@ -8,12 +8,11 @@
 // A UTF-8 byte-order mark at its very start is not part of its text.
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 
-#include "console/data_location.h"
+#include "os/data_location.h"
 
-namespace console {
+namespace os {
 
 /// The most a data file may hold: far above the shipped files (the largest
 /// is about 1 KB), and little enough to read at once.
@@ -44,7 +43,7 @@ enum class Refusal {
   ReadFailed,      // a read failed part of the way
 };
 
-/// A data file opened by its fixed name (console/data_location.h) and read.
+/// A data file opened by its fixed name (os/data_location.h) and read.
 class DataFile {
  public:
   explicit DataFile(const char* name);
@@ -61,9 +60,6 @@ class DataFile {
   /// it was refused.
   const std::string& text() const { return text_; }
 
-  /// The same text as a stream.
-  std::istream& stream() { return stream_; }
-
   /// What went wrong, for the person who has to mend it, e.g. "cannot open
   /// inst1.txt (looked in . and /usr/share/games/cricket-chase): No such file or
   /// directory"; empty when nothing did.
@@ -77,12 +73,6 @@ class DataFile {
   Refusal refusal_ = Refusal::None;
   int error_ = 0;
   std::string text_;
-  std::istringstream stream_;
 };
 
-/// The game cannot go on without the file: writes `message` to standard
-/// output and the file's problem to standard error, and ends the game with
-/// exit status 1.
-[[noreturn]] void give_up_on(const DataFile& file, const char* message);
-
-}  // namespace console
+}  // namespace os

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-namespace console {
+namespace os {
 
 /// The whole target of the symbolic link at `link`, however long; an empty
 /// path when it cannot be read.
 std::filesystem::path link_target(const char* link);
 
-}  // namespace console
+}  // namespace os

@@ -3,7 +3,7 @@
 // how the operating system hands out the keyboard's bytes, takes the
 // screen's and gives a data file's. The loops around them, which go on
 // after a signal and wait on a descriptor that does not block, are the same
-// on every system (console/descriptor_io.h). The build picks the file for
+// on every system (os/descriptor_io.h). The build picks the file for
 // the platform.
 
 #include <cstddef>

@@ -1,12 +1,12 @@
-#include "console/console_setup.h"
+#include "os/console_setup.h"
 
 // A terminal takes the game's bytes as they are and reads the clear
 // sequence itself.
 
-namespace console {
+namespace os {
 
 void prepare_console() {}
 
 bool clear_through_console_api() { return false; }
 
-}  // namespace console
+}  // namespace os

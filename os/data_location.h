@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace console {
+namespace os {
 
 /// Where a data file is opened, and every folder it was looked for in, in
 /// order ("." for the working directory).
@@ -33,4 +33,4 @@ std::filesystem::path installed_data_dir(const std::filesystem::path& executable
 /// locate_data_file, with the installed data folder given.
 DataFileLocation locate_data_file_in(const char* name, const std::filesystem::path& installed_dir);
 
-}  // namespace console
+}  // namespace os

@@ -10,7 +10,7 @@
 namespace descriptor_io {
 
 /// The single calls the loops are made of: the system's own
-/// (console/descriptor_platform.h) or, in a test, stand-ins.
+/// (os/descriptor_platform.h) or, in a test, stand-ins.
 struct SystemCalls {
   long long (*read_once)(int fd, char* buffer, std::size_t size);
   long long (*write_once)(int fd, const char* data, std::size_t size);

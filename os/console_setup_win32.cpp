@@ -1,4 +1,4 @@
-#include "console/console_setup.h"
+#include "os/console_setup.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace console {
+namespace os {
 namespace {
 
 // Set when standard output is a console that cannot be switched to read the
@@ -96,4 +96,4 @@ bool clear_through_console_api() {
   return true;
 }
 
-}  // namespace console
+}  // namespace os

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/data_file_platform.h"
+#include "os/data_file_platform.h"
 
 namespace data_file_platform {
 namespace {

@@ -3,14 +3,14 @@
 // out like an installed game: the build names the program's place there
 // (CRICKET_PROGRAM_FILE), and the data folder lies beside it as installed.
 
-#include "console/executable_path.h"
+#include "os/executable_path.h"
 
 #ifndef CRICKET_PROGRAM_FILE
 #error "CRICKET_PROGRAM_FILE must name the program's place in the in-memory file system"
 #endif
 
-namespace console {
+namespace os {
 
 std::filesystem::path executable_path() { return CRICKET_PROGRAM_FILE; }
 
-}  // namespace console
+}  // namespace os

@@ -1,12 +1,12 @@
 // Windows tells the running program its own path through GetModuleFileNameW.
 
-#include "console/executable_path.h"
+#include "os/executable_path.h"
 
 #include <windows.h>
 
 #include <string>
 
-namespace console {
+namespace os {
 
 std::filesystem::path executable_path() {
   std::wstring path(MAX_PATH, L'\0');
@@ -24,4 +24,4 @@ std::filesystem::path executable_path() {
   }
 }
 
-}  // namespace console
+}  // namespace os

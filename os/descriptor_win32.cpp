@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstddef>
 
-#include "console/descriptor_platform.h"
+#include "os/descriptor_platform.h"
 
 namespace descriptor_platform {
 namespace {
