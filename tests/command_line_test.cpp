@@ -20,7 +20,7 @@ using testing_support::run_child;
 using testing_support::WorkDir;
 
 const char* const kUsage =
-    "Usage: cricket [--help | --version]\n"
+    "Usage: cricket [-h | --help | --version]\n"
     "A text-mode cricket game for one person at a console.\n"
     "\n"
     "Started without an option, it plays a game: every answer is typed\n"

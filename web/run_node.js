@@ -10,8 +10,8 @@
 //
 // With --no-built-in-data the pages and team files built into the program
 // are removed before it starts, so it reads the working directory alone, as
-// a game run from the Linux build tree does (the golden transcripts of
-// missing files need that).
+// a game run from the Linux build tree of a checkout does (the golden
+// transcripts of missing files need that).
 'use strict';
 
 const fs = require('fs');

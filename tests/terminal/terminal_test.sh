@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The game in a real terminal: a detached tmux session of fixed size, driven
-# with send-keys and read with capture-pane.
+# with send-keys and read with capture-pane. The size is the least the README
+# asks of a player's terminal: 80 columns and 34 rows, in which a ball's
+# whole screen, the scoreboard with the shot, its result and the pause after
+# it, stays in view.
 #   terminal_test.sh path/to/cricket path/to/data
 set -euo pipefail
 game=$(realpath "$1")
@@ -28,7 +31,7 @@ wait_for() {
 }
 keys() { tmux send-keys -t "$session" "$@"; }
 
-tmux new-session -d -s "$session" -x 100 -y 60 \
+tmux new-session -d -s "$session" -x 80 -y 34 \
   "cd '$work' && '$game' 2>'$work/stderr'; echo \$? > '$work/exit'; sleep 60"
 
 # The main menu is on screen before any key is pressed.
@@ -55,6 +58,19 @@ wait_for "or 7 to EXIT"
 [ "$(screen | head -1)" = "//////////////////////////////////////////////////" ] || fail "scoreboard not at the top"
 screen | sed -n 2p | grep -qF "India Score" || fail "title not on the second line"
 screen | grep -q "Your team India" && fail "the listing survived the clear"
+
+# One ball: while the game waits after its result, the scoreboard's top is
+# still the screen's top line. A 3 scores, or is a wicket when the computer
+# plays 3 too.
+keys 3 Enter
+for _ in $(seq 1 100); do
+  screen | grep -qE "Enter a character to continue|New Batsmans no:" && break
+  sleep 0.05
+done
+screen | grep -qE "Enter a character to continue|New Batsmans no:" || fail "no result after the ball"
+[ "$(screen | head -1)" = "//////////////////////////////////////////////////" ] ||
+  fail "the scoreboard's top scrolled away after the ball"
+screen | sed -n 2p | grep -qF "India Score" || fail "title not on the second line after the ball"
 
 # Play 3s until the innings of one over ends: a 3 is a shot, a pause key
 # and a new batsman's number alike.
