@@ -133,6 +133,21 @@ check_dev_urandom_link_as_team_file() { expect_team_file_refused dev_urandom; }
 check_failing_read_as_page() { expect_page_refused proc_self_mem; }
 check_failing_read_as_team_file() { expect_team_file_refused proc_self_mem; }
 
+# The kernel's log: a plain file by its look, whose read waits for the
+# kernel's next message. Refused at once, not waited on. Only root may read
+# it (and reading it takes the messages waiting there).
+check_kernel_log_as_team_file() {
+  if ! (: </proc/kmsg) 2>/dev/null; then
+    echo "    skipped: /proc/kmsg cannot be opened here (it needs root)"
+    return 0
+  fi
+  local dir
+  dir=$(fresh_folder)
+  ln -sf /proc/kmsg "$dir/India"
+  expect_team_file_refused_in "$dir" \
+    "cricket: cannot read India (looked in .): Resource temporarily unavailable"
+}
+
 # ---- Data files too large, in the wrong encoding, missing, or the output ---
 
 check_page_over_a_mebibyte() {
