@@ -224,6 +224,50 @@ check_team_file_with_byte_order_mark() {
   ! grep -q $'\xef\xbb\xbf' "$dir/.out" || fail "the mark was shown"
 }
 
+# ---- Memory that runs out ---------------------------------------------------
+
+# run_limited DIR KIB: the general page played in DIR with its address space
+# limited to KIB kibibytes; the exit status to $status.
+run_limited() {
+  set +e
+  (cd "$1" && printf '1\n' | timeout 10 bash -c 'ulimit -v "$1" && exec "$2"' limited "$2" "$game" \
+    >.out 2>.err)
+  status=$?
+  set -e
+}
+
+# A page of 1 MiB played under address-space limits from 2 MiB to 24 MiB,
+# a quarter of a MiB apart. Under each one the game cannot start at all
+# (the loader cannot map a library), or plays the page and ends with
+# status 0, or runs out of memory: then it says so in one line and ends
+# with status 1, never by an abort. Somewhere on the way it must run out.
+check_memory_that_runs_out_ends_with_status_1_and_a_line() {
+  local dir
+  dir=$(fresh_folder)
+  head -c 1048576 /dev/zero | tr '\0' p >"$dir/inst1.txt"
+  run_limited "$dir" 24576
+  if [ "$status" != 0 ]; then
+    echo "    skipped: the game cannot play under a limit of 24 MiB (a sanitizer build?)"
+    return 0
+  fi
+  local kib ran_out=false
+  for ((kib = 2048; kib <= 24576; kib += 256)); do
+    run_limited "$dir" "$kib"
+    case $status in
+      0) [ ! -s "$dir/.err" ] || fail "under $kib KiB, status 0 and: $(head -c 300 "$dir/.err")" ;;
+      1)
+        [ "$(cat "$dir/.err")" = "cricket: out of memory" ] ||
+          fail "under $kib KiB, status 1 and: $(head -c 300 "$dir/.err")"
+        ran_out=true
+        ;;
+      127) grep -q 'error while loading shared libraries' "$dir/.err" ||
+        fail "under $kib KiB, status 127 and: $(head -c 300 "$dir/.err")" ;;
+      *) fail "under $kib KiB, status $status and: $(head -c 300 "$dir/.err")" ;;
+    esac
+  done
+  "$ran_out" || fail "the game never ran out of memory under any of the limits"
+}
+
 # ---- The terminal belongs to the player -------------------------------------
 
 # Names that would set the clipboard, make the terminal type into the game,
