@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "os/closing_wait.h"
+
 namespace os {
 namespace {
 
@@ -34,24 +36,6 @@ bool alone_in_own_console() {
          is_console(GetStdHandle(STD_OUTPUT_HANDLE)) && GetConsoleProcessList(processes, 2) == 1;
 }
 
-void wait_for_enter() {
-  static const char kLine[] = "\nPress Enter to close this window.\n";
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), kLine, sizeof kLine - 1, &written, nullptr);
-  // Up to the line end, or until input ends or fails.
-  HANDLE keys = GetStdHandle(STD_INPUT_HANDLE);
-  char key = 0;
-  DWORD got = 0;
-  while (ReadFile(keys, &key, 1, &got, nullptr) != 0 && got == 1 && key != '\n') {
-  }
-}
-
-void ask_for_enter_before_closing() {
-  if (alone_in_own_console()) {
-    wait_for_enter();
-  }
-}
-
 }  // namespace
 
 void prepare_console() {
@@ -66,7 +50,9 @@ void prepare_console() {
   if (code_page_before != 0 && code_page_before != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) != 0) {
     std::atexit(restore_code_page);
   }
-  std::atexit(ask_for_enter_before_closing);
+  if (alone_in_own_console()) {
+    wait_for_enter_at_exit();
+  }
 
   HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;
