@@ -3,7 +3,8 @@
 # detached tmux session of fixed size on a server of its own, driven with
 # send-keys and read with capture-pane. A team typed with letters outside
 # ASCII must be listed in them, and the console's code pages must be the
-# ones it had once the game has ended.
+# ones it had once the game has ended. A game alone on its console, as
+# Explorer starts it, asks for Enter before its window closes.
 #   wine_console_test.sh WINE path/to/cricket.exe path/to/code_pages.exe path/to/data
 set -euo pipefail
 wine=$1
@@ -24,7 +25,8 @@ fail() {
   screen || true
   exit 1
 }
-screen() { tmux -L "$server" capture-pane -p -t game; }
+session=game
+screen() { tmux -L "$server" capture-pane -p -t "$session"; }
 # Waits up to 30 seconds (wine may take its time to start) for the text.
 wait_for() {
   for _ in $(seq 1 300); do
@@ -33,7 +35,7 @@ wait_for() {
   done
   fail "never saw: $1"
 }
-keys() { tmux -L "$server" send-keys -t game "$@"; }
+keys() { tmux -L "$server" send-keys -t "$session" "$@"; }
 # Types a line: its text as it stands, then Enter, once the console has
 # taken the text.
 line() {
@@ -91,4 +93,29 @@ screen | grep -qE "Congratulations you have won the match|You Lost the game" || 
 [ "$(tr -d '\r' <"$work/after")" = "input 850 output 850" ] ||
   fail "the code pages after the game: $(cat "$work/after")"
 [ ! -s "$work/stderr" ] || fail "standard error: $(cat "$work/stderr")"
+
+# Alone on its console: the console closes with the game, so the game asks
+# for Enter, and waits for it, after its last line (here the two-player
+# mode's).
+session=alone
+tmux -L "$server" new-session -d -s alone -x 100 -y 60 \
+  "cd '$work' && '$wine' cricket.exe; echo \$? >alone-status; sleep 60"
+wait_for "2. Go to game :"
+line 2
+line 2
+wait_for "Enter any character to continue..."
+line x
+wait_for "3. Modify a team"
+line 1
+wait_for "Player 2:"
+line 3
+wait_for "Press Enter to close this window."
+sleep 1
+[ ! -e "$work/alone-status" ] || fail "the game ended without waiting for Enter"
+line 'ë x'
+for _ in $(seq 1 100); do
+  [ ! -s "$work/alone-status" ] || break
+  sleep 0.1
+done
+[ "$(cat "$work/alone-status" 2>/dev/null)" = 0 ] || fail "no exit status 0 after Enter"
 echo "wine console test passed"
