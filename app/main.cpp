@@ -5,6 +5,7 @@
 
 // The game's last output is flushed (and checked) on the way out.
 int main(int argc, char* argv[]) {
+  console::end_game_when_memory_runs_out();
   os::prepare_console();
   if (answer_command_line(argc, argv)) {
     console::end_program(0);

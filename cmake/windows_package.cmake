@@ -1,13 +1,17 @@
 # The Windows download: one zip holding cricket.exe with the data files
 # beside it (the game reads them from the folder it is started in, or else
-# from the folder of cricket.exe), the players' README and the licence.
+# from the folder of cricket.exe), the Windows players' README and the
+# licence.
 # Made with `cmake --build build-windows --target zip`
 # (cmake/windows_zip.cmake).
 install(TARGETS cricket RUNTIME DESTINATION ${CRICKET_INSTALL_PROGRAMDIR})
 # Only the game's own pages and team files (cmake/data_files.cmake).
 install(FILES ${CRICKET_DATA_SOURCES} DESTINATION ${CRICKET_INSTALL_GAMEDATADIR})
-# The README as Notepad opens it: README.txt, with CRLF line ends.
-configure_file(README.md ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+# The Windows players' own README (packaging/windows/README.txt: how to
+# start and play the game on Windows, nothing of building it or of Linux),
+# as Notepad opens it: with CRLF line ends.
+configure_file(packaging/windows/README.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY
+  NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   install(FILES LICENSE DESTINATION .)

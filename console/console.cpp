@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <istream>
 #include <limits>
+#include <new>
 #include <sstream>
 #include <system_error>
 
@@ -22,6 +23,10 @@ std::ostream* output = &standard_streams::output();
 
 ProgramEnd program_end = exit_process;
 ErrorReport error_report = standard_streams::write_to_standard_error;
+
+// Every line the game writes on standard error starts so.
+constexpr char kProblemStart[] = "cricket: ";
+constexpr char kOutOfMemory[] = "out of memory\n";
 
 // The terminal's clear: cursor home, then erase the whole display.
 constexpr const char* kClearSequence = "\x1b[H\x1b[2J";
@@ -81,6 +86,16 @@ void end_if_input_is_over() {
 void discard_rest_of_line() {
   input->clear();
   input->ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+// Called by operator new when no memory is left: it must take none itself,
+// so its line is fixed text written straight to the descriptor. The exit
+// still runs what the game set to run at exit (the console put back, the
+// closing wait).
+[[noreturn]] void out_of_memory() {
+  standard_streams::write_bytes_to_standard_error(kProblemStart, sizeof kProblemStart - 1);
+  standard_streams::write_bytes_to_standard_error(kOutOfMemory, sizeof kOutOfMemory - 1);
+  std::exit(1);
 }
 
 }  // namespace
@@ -159,9 +174,11 @@ void end_program(int status) {
 // included: they reach the terminal as '?', as in names.
 void report_problem(const std::string& what) {
   std::ostringstream line;
-  line << "cricket: " << shown(what.c_str()) << '\n';
+  line << kProblemStart << shown(what.c_str()) << '\n';
   error_report(line.str());
 }
+
+void end_game_when_memory_runs_out() { std::set_new_handler(out_of_memory); }
 
 void use_streams(std::istream& in, std::ostream& out) {
   input = &in;

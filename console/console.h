@@ -73,6 +73,12 @@ void clear_screen();
 /// cannot go on, for whoever has to mend it.
 void report_problem(const std::string& what);
 
+/// From here on, memory that runs out ends the game with status 1 and the
+/// line "cricket: out of memory" on standard error, instead of an abort.
+/// The line is written without taking any memory; what was not yet
+/// flushed to the screen is lost.
+void end_game_when_memory_runs_out();
+
 // ---- Edges that tests replace --------------------------------------------
 
 /// Makes the game talk to these streams instead of standard input/output.

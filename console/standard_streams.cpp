@@ -71,7 +71,11 @@ int kept_error(const std::ios& stream) {
 }
 
 void write_to_standard_error(const std::string& line) {
-  static_cast<void>(descriptor_io::write_all(kStandardError, line.data(), line.size()));
+  write_bytes_to_standard_error(line.data(), line.size());
+}
+
+void write_bytes_to_standard_error(const char* text, std::size_t size) {
+  static_cast<void>(descriptor_io::write_all(kStandardError, text, size));
 }
 
 }  // namespace standard_streams

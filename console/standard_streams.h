@@ -72,4 +72,8 @@ int kept_error(const std::ios& stream);
 /// nobody left to tell, so the failure is ignored.
 void write_to_standard_error(const std::string& line);
 
+/// The same for size bytes at text, taking no memory: for when there is
+/// none left.
+void write_bytes_to_standard_error(const char* text, std::size_t size);
+
 }  // namespace standard_streams

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "os/closing_wait.h"
+
 namespace os {
 namespace {
 
@@ -14,10 +16,12 @@ namespace {
 // terminal's clear sequence (the classic console of older Windows).
 bool classic_console = false;
 
-// The console's output code page before the game set it to UTF-8.
-UINT code_page_before = 0;
+// The console's code pages before the game set them to UTF-8.
+UINT output_code_page_before = 0;
+UINT input_code_page_before = 0;
 
-void restore_code_page() { SetConsoleOutputCP(code_page_before); }
+void restore_output_code_page() { SetConsoleOutputCP(output_code_page_before); }
+void restore_input_code_page() { SetConsoleCP(input_code_page_before); }
 
 bool is_console(HANDLE handle) {
   DWORD mode = 0;
@@ -34,24 +38,6 @@ bool alone_in_own_console() {
          is_console(GetStdHandle(STD_OUTPUT_HANDLE)) && GetConsoleProcessList(processes, 2) == 1;
 }
 
-void wait_for_enter() {
-  static const char kLine[] = "\nPress Enter to close this window.\n";
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), kLine, sizeof kLine - 1, &written, nullptr);
-  // Up to the line end, or until input ends or fails.
-  HANDLE keys = GetStdHandle(STD_INPUT_HANDLE);
-  char key = 0;
-  DWORD got = 0;
-  while (ReadFile(keys, &key, 1, &got, nullptr) != 0 && got == 1 && key != '\n') {
-  }
-}
-
-void ask_for_enter_before_closing() {
-  if (alone_in_own_console()) {
-    wait_for_enter();
-  }
-}
-
 }  // namespace
 
 void prepare_console() {
@@ -60,13 +46,23 @@ void prepare_console() {
   // one line end.
   _setmode(_fileno(stdout), _O_BINARY);
 
-  // Names in UTF-8 show as such while the game runs; the console gets its
-  // own code page back at the end. (Handlers run last registered first.)
-  code_page_before = GetConsoleOutputCP();
-  if (code_page_before != 0 && code_page_before != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) != 0) {
-    std::atexit(restore_code_page);
+  // Names in UTF-8 show as such while the game runs, and keys typed are
+  // UTF-8 to whatever reads the console as bytes (the game itself reads it
+  // as UTF-16); the console gets its own code pages back at the end.
+  // (Handlers run last registered first.)
+  output_code_page_before = GetConsoleOutputCP();
+  if (output_code_page_before != 0 && output_code_page_before != CP_UTF8 &&
+      SetConsoleOutputCP(CP_UTF8) != 0) {
+    std::atexit(restore_output_code_page);
   }
-  std::atexit(ask_for_enter_before_closing);
+  input_code_page_before = GetConsoleCP();
+  if (input_code_page_before != 0 && input_code_page_before != CP_UTF8 &&
+      SetConsoleCP(CP_UTF8) != 0) {
+    std::atexit(restore_input_code_page);
+  }
+  if (alone_in_own_console()) {
+    wait_for_enter_at_exit();
+  }
 
   HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;

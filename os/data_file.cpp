@@ -15,8 +15,10 @@ constexpr const char kUtf16BigEndianMark[] = "\xFE\xFF";
 
 bool starts_with(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
-long long read_retrying(int fd, char* buffer, std::size_t size) {
-  return descriptor_io::read_some(fd, buffer, size);
+// A read cut short by a signal is made again; one that would block fails
+// (EAGAIN) and so refuses the file, as any failed read does.
+long long read_without_waiting(int fd, char* buffer, std::size_t size) {
+  return descriptor_io::read_some_without_waiting(fd, buffer, size);
 }
 
 // "." or ". and /usr/share/games/cricket-chase".
@@ -92,7 +94,7 @@ void DataFile::read_whole(int fd) {
     refusal_ = Refusal::StandardOutput;
     return;
   }
-  FileText file = read_up_to(fd, kDataFileLimit, read_retrying);
+  FileText file = read_up_to(fd, kDataFileLimit, read_without_waiting);
   if (file.text.size() > kDataFileLimit) {
     refusal_ = Refusal::TooLarge;
   } else if (starts_with(file.text, kUtf16LittleEndianMark) ||

@@ -4,7 +4,9 @@
 // be opened, when it is missing or unreadable, when its name leads to
 // anything but a plain file (a folder, a pipe, a device; links followed),
 // when it is the game's own standard output, when it has more to give than a
-// data file may hold, and when it is saved as UTF-16. Opening never waits.
+// data file may hold, and when it is saved as UTF-16. Opening never waits,
+// nor does reading: a file whose read would block is refused as one whose
+// read failed.
 // A UTF-8 byte-order mark at its very start is not part of its text.
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 // all that differs between systems; each system has its own file that
 // implements them, chosen by the build. The file is read through
 // os/descriptor_io.h, whose reads are made again after a signal on
-// every system.
+// every system and never wait: a read that would block refuses the file.
 
 namespace data_file_platform {
 
@@ -19,8 +19,10 @@ int check_regular(const char* path);
 /// Opens the path for reading without waiting (a pipe with no writer would
 /// wait for ever) and not inherited by other programs, then looks again at
 /// what was opened, since the name may have been swapped after
-/// check_regular: a descriptor whose reads wait as usual, kNotPlain (closed
-/// again), or -1 with errno set.
+/// check_regular: a descriptor, kNotPlain (closed again), or -1 with errno
+/// set. Where the system has reads that do not block, the descriptor keeps
+/// them, so a file whose read would wait (a plain file by its look, such as
+/// the kernel's log) says so instead.
 int open_regular(const char* path);
 
 /// Whether fd is the same file as the game's standard output (descriptor 1).

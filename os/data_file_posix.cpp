@@ -37,12 +37,7 @@ int open_regular(const char* path) {
     close(fd);
     return kNotPlain;
   }
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
+  return fd;  // still non-blocking: a plain file that would wait gives EAGAIN
 }
 
 bool is_standard_output(int fd) {

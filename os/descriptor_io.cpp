@@ -21,6 +21,24 @@ bool goes_on_after(int error, int fd, bool for_output, const SystemCalls& calls)
   return calls.wait_until_ready(fd, for_output) || errno == EINTR;
 }
 
+// The one read loop; `waits` says whether a descriptor that has nothing
+// yet is waited on or the read ends there.
+long long read_retrying(int fd, char* buffer, std::size_t size, bool waits,
+                        const SystemCalls& calls) {
+  for (;;) {
+    const long long got = calls.read_once(fd, buffer, size);
+    if (got >= 0) {
+      return got;
+    }
+    if (errno == EINTR) {
+      continue;
+    }
+    if (!waits || !goes_on_after(errno, fd, false, calls)) {
+      return -1;  // errno says why: the read's error, or the wait's
+    }
+  }
+}
+
 }  // namespace
 
 const SystemCalls& system_calls() {
@@ -30,15 +48,12 @@ const SystemCalls& system_calls() {
 }
 
 long long read_some(int fd, char* buffer, std::size_t size, const SystemCalls& calls) {
-  for (;;) {
-    const long long got = calls.read_once(fd, buffer, size);
-    if (got >= 0) {
-      return got;
-    }
-    if (!goes_on_after(errno, fd, false, calls)) {
-      return -1;
-    }
-  }
+  return read_retrying(fd, buffer, size, true, calls);
+}
+
+long long read_some_without_waiting(int fd, char* buffer, std::size_t size,
+                                    const SystemCalls& calls) {
+  return read_retrying(fd, buffer, size, false, calls);
 }
 
 bool write_all(int fd, const char* data, std::size_t size, const SystemCalls& calls) {

@@ -3,7 +3,8 @@
 // cut short by a signal is made again, a descriptor left non-blocking is
 // waited on, a write goes on until every byte is taken, and a write that
 // takes nothing is an error rather than a loop without end. The standard
-// streams and the data files both read through here.
+// streams and the data files both read through here; a data file's read is
+// never waited on.
 
 #include <cstddef>
 
@@ -25,6 +26,14 @@ const SystemCalls& system_calls();
 /// an error (errno set).
 long long read_some(int fd, char* buffer, std::size_t size,
                     const SystemCalls& calls = system_calls());
+
+/// Reads up to size bytes as read_some does, making the read again after a
+/// signal, but never waiting: a non-blocking fd that has nothing yet gives
+/// -1 with errno EAGAIN. A data file is read so, and one whose read would
+/// block (the kernel's log, a file of a stalled file system) is refused
+/// instead of holding the game for ever.
+long long read_some_without_waiting(int fd, char* buffer, std::size_t size,
+                                    const SystemCalls& calls = system_calls());
 
 /// Writes every byte, going on after a signal, a partial write or a full
 /// non-blocking fd: false on an error (errno set; EIO for a write that took

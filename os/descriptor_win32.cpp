@@ -1,27 +1,84 @@
-// The single calls on a descriptor on Windows. Standard input stays in text
-// mode, so a line typed at the console ends in a single line feed as on
-// Linux; standard output was put in binary mode at start, so the game's line
-// ends reach the screen as they are written; data files are opened in
-// binary mode.
+// The single calls on a descriptor on Windows. Standard input that is a
+// console is read as the keys' UTF-16 and handed to the game as UTF-8
+// (os/typed_text.h), so a name typed with any letters reaches the game as
+// the same bytes as on Linux, whatever the console's code page; standard
+// input that is a file or a pipe is read as its bytes, in text mode, so a
+// line ends in a single line feed as on Linux. Standard output was put in
+// binary mode at start, so the game's line ends reach the screen as they
+// are written; data files are opened in binary mode.
 
 #include <io.h>
+#include <windows.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
+#include "os/typed_text.h"
 
 namespace descriptor_platform {
 namespace {
+
+constexpr int kStandardInput = 0;
 
 unsigned int chunk(std::size_t size) {
   return size < static_cast<std::size_t>(INT_MAX) ? static_cast<unsigned int>(size)
                                                   : static_cast<unsigned int>(INT_MAX);
 }
 
+HANDLE keyboard() { return reinterpret_cast<HANDLE>(_get_osfhandle(kStandardInput)); }
+
+// Standard input is a console, not a file or a pipe: asked once, as a
+// console stays one.
+bool input_is_console() {
+  static const bool console = [] {
+    DWORD mode = 0;
+    const HANDLE handle = keyboard();
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+  }();
+  return console;
+}
+
+// The keys typed at the console, kept between reads: the units the console
+// gave that are not yet turned into bytes, and the bytes not yet read.
+os::TypedText typed;
+wchar_t units[512];
+char16_t units16[512];
+std::size_t units_read = 0;
+std::size_t units_taken = 0;
+
+long long read_console(char* buffer, std::size_t size) {
+  for (;;) {
+    const long long got = typed.give(buffer, size);
+    if (got >= 0) {
+      return got;
+    }
+    if (units_taken == units_read) {
+      DWORD count = 0;
+      if (ReadConsoleW(keyboard(), units, sizeof units / sizeof units[0], &count, nullptr) == 0) {
+        errno = EIO;
+        return -1;
+      }
+      if (count == 0) {
+        return 0;  // as a console read as bytes gives nothing: the end
+      }
+      for (DWORD i = 0; i < count; ++i) {
+        units16[i] = static_cast<char16_t>(units[i]);
+      }
+      units_read = count;
+      units_taken = 0;
+    }
+    units_taken += typed.take(units16 + units_taken, units_read - units_taken);
+  }
+}
+
 }  // namespace
 
 long long read_once(int fd, char* buffer, std::size_t size) {
+  if (fd == kStandardInput && input_is_console()) {
+    return read_console(buffer, size);
+  }
   return _read(fd, buffer, chunk(size));
 }
 

@@ -1,6 +1,7 @@
 // The built game's command line: --help, -h and --version answer on
-// standard output and end with status 0 before any menu; no argument, or
-// any other first argument, plays the game byte for byte as always.
+// standard output and end with status 0 before any menu; --wait-at-end
+// plays the game byte for byte as always and then asks for Enter; no
+// argument, or any other first argument, plays the game as always.
 
 #include <filesystem>
 #include <fstream>
@@ -20,14 +21,16 @@ using testing_support::run_child;
 using testing_support::WorkDir;
 
 const char* const kUsage =
-    "Usage: cricket [-h | --help | --version]\n"
+    "Usage: cricket [-h | --help | --version | --wait-at-end]\n"
     "A text-mode cricket game for one person at a console.\n"
     "\n"
     "Started without an option, it plays a game: every answer is typed\n"
     "and ended with Enter, and the end of input ends the game.\n"
     "\n"
-    "  -h, --help     show this help and end\n"
-    "      --version  show the version and end\n"
+    "  -h, --help         show this help and end\n"
+    "      --version      show the version and end\n"
+    "      --wait-at-end  play, then ask for Enter before ending, so that\n"
+    "                     a window that closes with the game stays open\n"
     "\n"
     "The rules are in the manual page cricket(6) and in the README.\n";
 
@@ -106,5 +109,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Played>& info) {
       return case_name(info.param.arguments, info.index);
     });
+
+// The desktop's menu entry starts the game with --wait-at-end: the game is
+// played as without it, whatever its end (input ending, a missing page),
+// and then the question is asked. (That it waits for Enter is the
+// environment test's: here all input is read at once.)
+struct Waited {
+  std::string transcript;
+  std::string without;  // a data file the transcript's folder lacks
+};
+
+class WaitAtEnd : public testing::TestWithParam<Waited> {};
+
+TEST_P(WaitAtEnd, PlaysAsWithoutItThenAsksForEnter) {
+  const fs::path base = fs::path(CRICKET_TRANSCRIPTS) / GetParam().transcript;
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  if (!GetParam().without.empty()) {
+    dir.remove_file(GetParam().without);
+  }
+  const auto child =
+      run_child(CRICKET_EXECUTABLE, dir.path(), base.string() + ".in", 20, {"--wait-at-end"});
+  ASSERT_TRUE(child.failure.empty()) << child.failure;
+  EXPECT_FALSE(child.timed_out);
+  EXPECT_EQ(child.output,
+            read_file(base.string() + ".out") + "\nPress Enter to close this window.\n");
+  EXPECT_EQ(child.status, std::stoi(read_file(base.string() + ".status")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WaitAtEnd,
+                         testing::Values(Waited{"two_player_mode", ""},
+                                         Waited{"eof_at_main_menu", ""},
+                                         Waited{"general_page_missing", "inst1.txt"}),
+                         [](const testing::TestParamInfo<Waited>& info) {
+                           return testing_support::test_name(info.param.transcript + "_" +
+                                                             std::to_string(info.index));
+                         });
 
 }  // namespace

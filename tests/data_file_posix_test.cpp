@@ -1,6 +1,6 @@
 // The POSIX side of opening a data file, one guard at a time: a name swapped
 // for a pipe or a folder between the look and the open, the descriptor left
-// waiting as usual once opened, the game's own standard output told apart.
+// non-blocking once opened, the game's own standard output told apart.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,7 +86,9 @@ TEST(OpenRegular, ANameSwappedForAFolderIsRefused) {
   EXPECT_EQ(fd, kNotPlain);
 }
 
-TEST(OpenRegular, GivesAPlainFileWhoseReadsWaitAsUsual) {
+// Non-blocking, so that a plain file whose read would wait (the kernel's
+// log) gives EAGAIN and is refused, instead of holding the game for ever.
+TEST(OpenRegular, GivesAPlainFileWhoseReadsDoNotWait) {
   WorkDir dir;
   dir.write_file("India", "1 A\n");
   const int fd = open_regular(path_of(dir, "India").c_str());
@@ -94,7 +96,7 @@ TEST(OpenRegular, GivesAPlainFileWhoseReadsWaitAsUsual) {
   const int flags = fcntl(fd, F_GETFL);
   const int descriptor_flags = fcntl(fd, F_GETFD);
   close(fd);
-  EXPECT_EQ(flags & O_NONBLOCK, 0) << "left non-blocking";
+  EXPECT_NE(flags & O_NONBLOCK, 0) << "its reads would wait";
   EXPECT_NE(descriptor_flags & FD_CLOEXEC, 0) << "would be inherited by another program";
 }
 

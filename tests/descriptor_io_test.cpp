@@ -114,6 +114,30 @@ TEST(DescriptorIoReadSome, EachScript) {
   }
 }
 
+// A data file's read: made again after a signal, never waited on.
+TEST(DescriptorIoReadSomeWithoutWaiting, EachScript) {
+  const ReadCase cases[] = {
+      {"data at once", {{kRead, 3, 0}}, 3, 0},
+      {"the end at once", {{kRead, 0, 0}}, 0, 0},
+      {"a signal, then data", {{kRead, kFailed, EINTR}, {kRead, 2, 0}}, 2, 0},
+      {"not yet, with no wait", {{kRead, kFailed, EAGAIN}}, -1, EAGAIN},
+      {"would block, with no wait", {{kRead, kFailed, EWOULDBLOCK}}, -1, EWOULDBLOCK},
+      {"a signal, then not yet", {{kRead, kFailed, EINTR}, {kRead, kFailed, EAGAIN}}, -1, EAGAIN},
+      {"an error", {{kRead, kFailed, EIO}}, -1, EIO},
+  };
+  for (const ReadCase& c : cases) {
+    follow(c.steps);
+    char buffer[8] = {};
+    const long long got =
+        descriptor_io::read_some_without_waiting(5, buffer, sizeof buffer, kScripted);
+    EXPECT_EQ(got, c.result) << c.label;
+    if (c.result < 0) {
+      EXPECT_EQ(errno, c.error) << c.label;
+    }
+    expect_script_used_up();
+  }
+}
+
 struct WriteCase {
   const char* label;
   std::vector<Step> steps;

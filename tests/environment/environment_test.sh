@@ -133,6 +133,21 @@ check_dev_urandom_link_as_team_file() { expect_team_file_refused dev_urandom; }
 check_failing_read_as_page() { expect_page_refused proc_self_mem; }
 check_failing_read_as_team_file() { expect_team_file_refused proc_self_mem; }
 
+# The kernel's log: a plain file by its look, whose read waits for the
+# kernel's next message. Refused at once, not waited on. Only root may read
+# it (and reading it takes the messages waiting there).
+check_kernel_log_as_team_file() {
+  if ! (: </proc/kmsg) 2>/dev/null; then
+    echo "    skipped: /proc/kmsg cannot be opened here (it needs root)"
+    return 0
+  fi
+  local dir
+  dir=$(fresh_folder)
+  ln -sf /proc/kmsg "$dir/India"
+  expect_team_file_refused_in "$dir" \
+    "cricket: cannot read India (looked in .): Resource temporarily unavailable"
+}
+
 # ---- Data files too large, in the wrong encoding, missing, or the output ---
 
 check_page_over_a_mebibyte() {
@@ -207,6 +222,49 @@ check_team_file_with_byte_order_mark() {
   [ "$(cat "$dir/.out")" = "$expected" ] || fail "listing: $(grep -A2 'Your team' "$dir/.out")"
   grep -q $'^1\\. ' "$dir/.out" || fail "no first player"
   ! grep -q $'\xef\xbb\xbf' "$dir/.out" || fail "the mark was shown"
+}
+
+# ---- Memory that runs out ---------------------------------------------------
+
+# run_limited DIR KIB: the general page played in DIR with its address space
+# limited to KIB kibibytes; the exit status to $status.
+run_limited() {
+  set +e
+  (cd "$1" && printf '1\n' | timeout 10 bash -c 'ulimit -v "$1" && exec "$2"' limited "$2" "$game" \
+    >.out 2>.err)
+  status=$?
+  set -e
+}
+
+# A page of 1 MiB played under address-space limits from 2 MiB to 24 MiB,
+# a quarter of a MiB apart. Under each one the game cannot start at all
+# (the loader cannot map a library, status 127), or plays the page and ends with
+# status 0, or runs out of memory: then it says so in one line and ends
+# with status 1, never by an abort. Somewhere on the way it must run out.
+check_memory_that_runs_out_ends_with_status_1_and_a_line() {
+  local dir
+  dir=$(fresh_folder)
+  head -c 1048576 /dev/zero | tr '\0' p >"$dir/inst1.txt"
+  run_limited "$dir" 24576
+  if [ "$status" != 0 ]; then
+    echo "    skipped: the game cannot play under a limit of 24 MiB (a sanitizer build?)"
+    return 0
+  fi
+  local kib ran_out=false
+  for ((kib = 2048; kib <= 24576; kib += 256)); do
+    run_limited "$dir" "$kib"
+    case $status in
+      0) [ ! -s "$dir/.err" ] || fail "under $kib KiB, status 0 and: $(head -c 300 "$dir/.err")" ;;
+      1)
+        [ "$(cat "$dir/.err")" = "cricket: out of memory" ] ||
+          fail "under $kib KiB, status 1 and: $(head -c 300 "$dir/.err")"
+        ran_out=true
+        ;;
+      127) ;; # the loader's own failure: the game never ends so
+      *) fail "under $kib KiB, status $status and: $(head -c 300 "$dir/.err")" ;;
+    esac
+  done
+  "$ran_out" || fail "the game never ran out of memory under any of the limits"
 }
 
 # ---- The terminal belongs to the player -------------------------------------
@@ -375,6 +433,50 @@ check_nonblocking_input_with_late_writer_is_played_to_its_end() {
   expect_status "$status" 0 && expect_error_line "" &&
     { cmp -s "$work/out" "$tests/transcripts/two_player_mode.out" ||
       problem "output differs from two_player_mode.out"; }
+}
+
+# ---- The window that closes with the game -----------------------------------
+
+# The desktop's menu entry starts `cricket --wait-at-end`: after the game's
+# last line it asks for Enter and waits for it, as long as it takes, and
+# only then ends, with the game's own status.
+check_wait_at_end_waits_for_enter() {
+  fresh_work "$tests/fixtures/standard"
+  mkfifo keys
+  timeout 20 "$game" --wait-at-end <keys >"$work/out" 2>"$work/err" &
+  local game_pid=$!
+  exec 3>keys
+  printf '%s' "$two_player_input" >&3
+  sleep 1
+  kill -0 "$game_pid" 2>/dev/null || { exec 3>&-; problem "ended before Enter was pressed"; return 1; }
+  printf 'x\n' >&3
+  exec 3>&-
+  wait "$game_pid"
+  local status=$?
+  expect_status "$status" 0 && expect_error_line "" &&
+    { printf '\nPress Enter to close this window.\n' | cat "$tests/transcripts/two_player_mode.out" - |
+      cmp -s - "$work/out" || problem "output: $(tail -c 100 "$work/out" | od -c | tail -5)"; }
+}
+
+# Started from a shell without it, the game ends with its last line.
+check_without_wait_at_end_the_game_ends_at_once() {
+  fresh_work "$tests/fixtures/standard"
+  mkfifo keys
+  timeout 20 "$game" <keys >"$work/out" 2>"$work/err" &
+  local game_pid=$!
+  exec 3>keys
+  printf '%s' "$two_player_input" >&3
+  local waited
+  for waited in $(seq 1 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  exec 3>&-
+  wait "$game_pid"
+  local status=$?
+  ((waited < 50)) || problem "still running with its input open, 5 seconds after its last answer" &&
+    expect_status "$status" 0 &&
+    { cmp -s "$work/out" "$tests/transcripts/two_player_mode.out" || problem "output differs"; }
 }
 
 # ---- Running every check -----------------------------------------------------

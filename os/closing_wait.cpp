@@ -1,0 +1,35 @@
+#include "os/closing_wait.h"
+
+#include <cstdlib>
+
+#include "os/descriptor_io.h"
+
+namespace os {
+namespace {
+
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+
+// Run at exit, after the game's last output was flushed. It takes no memory,
+// so memory that ran out still lets the player read the last line. What
+// the player typed ahead is not counted: the Enter must come after the
+// question.
+void wait_for_enter() {
+  static const char kLine[] = "\nPress Enter to close this window.\n";
+  static_cast<void>(descriptor_io::write_all(kStandardOutput, kLine, sizeof kLine - 1));
+  char key = 0;
+  while (descriptor_io::read_some(kStandardInput, &key, 1) == 1 && key != '\n') {
+  }
+}
+
+}  // namespace
+
+void wait_for_enter_at_exit() {
+  static bool asked = false;
+  if (!asked) {
+    asked = true;
+    std::atexit(wait_for_enter);
+  }
+}
+
+}  // namespace os

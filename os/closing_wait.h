@@ -1,0 +1,14 @@
+#pragma once
+// The last question before a window that closes with the game: a console
+// that Explorer opened for the game alone, or the terminal that a Linux
+// desktop opened from the game's menu entry, takes the result banner with
+// it when the game ends. The same words and the same wait on every system.
+
+namespace os {
+
+/// Asks, however the game ends, for Enter before it does: writes "Press
+/// Enter to close this window." and waits for a line end, or for input to
+/// end or fail. Asking more than once asks once.
+void wait_for_enter_at_exit();
+
+}  // namespace os

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The Windows game in a real console: wine's console on a terminal, a
+# detached tmux session of fixed size on a server of its own, driven with
+# send-keys and read with capture-pane. A team typed with letters outside
+# ASCII must be listed in them, and the console's code pages must be the
+# ones it had once the game has ended. A game alone on its console, as
+# Explorer starts it, asks for Enter before its window closes.
+#   wine_console_test.sh WINE path/to/cricket.exe path/to/code_pages.exe path/to/data
+set -euo pipefail
+wine=$1
+game=$(realpath "$2")
+code_pages=$(realpath "$3")
+data=$(realpath "$4")
+work=$(mktemp -d)
+server="cricket-wine-$$"
+cp "$data"/* "$work"/
+cp "$game" "$work/cricket.exe"
+cp "$code_pages" "$work/code_pages.exe"
+cleanup() { tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "---- screen ----"
+  screen || true
+  exit 1
+}
+session=game
+screen() { tmux -L "$server" capture-pane -p -t "$session"; }
+# Waits up to 30 seconds (wine may take its time to start) for the text.
+wait_for() {
+  for _ in $(seq 1 300); do
+    if screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  fail "never saw: $1"
+}
+keys() { tmux -L "$server" send-keys -t "$session" "$@"; }
+# Types a line: its text as it stands, then Enter, once the console has
+# taken the text.
+line() {
+  keys -l "$1"
+  sleep 0.2
+  keys Enter
+  sleep 0.2
+}
+
+# A console on a terminal: wine gives the game a console of its own that
+# reads the terminal's keys, as ReadConsoleW does on Windows. The code
+# pages are set to 850 first, as a Western European console has them, and
+# looked at before and after the game.
+tmux -L "$server" new-session -d -s game -x 100 -y 60 \
+  "cd '$work' && '$wine' cmd /c 'chcp 850 >nul & code_pages.exe >before & cricket.exe 2>stderr & code_pages.exe >after'; sleep 60"
+
+wait_for "2. Go to game :"
+line 2
+line 1
+wait_for "Enter any character to continue..."
+line x
+wait_for "3. PRO"
+line 1
+wait_for "3. Modify a team"
+line 2
+wait_for "Enter your team name"
+line 'Ångström'
+wait_for "Enter any character to continue..."
+line x
+wait_for "Enter the players as specified in the instruction"
+for n in $(seq 1 11); do
+  line "Zoë Ångström $n"
+  line 1
+done
+wait_for "Enter no of Overs in one Innings:"
+screen | grep -qxF "Your team Ångström :" || fail "the team's name is not shown as typed"
+screen | grep -qxF "1. Zoë Ångström 1" || fail "the first player's name is not shown as typed"
+screen | grep -qxF "11. Zoë Ångström 11" || fail "the last player's name is not shown as typed"
+
+# One over, then 3s until the innings ends: a 3 is a shot, a pause key and
+# a new batsman's number alike.
+line 1
+wait_for "batsman 1:"
+line 1
+line 2
+wait_for "or 7 to EXIT"
+for _ in $(seq 1 60); do
+  [ ! -s "$work/after" ] || break
+  line 3
+done
+[ -s "$work/after" ] || fail "the game did not end"
+screen | grep -qE "Congratulations you have won the match|You Lost the game" || fail "no final banner"
+[ "$(tr -d '\r' <"$work/before")" = "input 850 output 850" ] ||
+  fail "the code pages before the game: $(cat "$work/before")"
+[ "$(tr -d '\r' <"$work/after")" = "input 850 output 850" ] ||
+  fail "the code pages after the game: $(cat "$work/after")"
+[ ! -s "$work/stderr" ] || fail "standard error: $(cat "$work/stderr")"
+
+# Alone on its console: the console closes with the game, so the game asks
+# for Enter, and waits for it, after its last line (here the two-player
+# mode's).
+session=alone
+tmux -L "$server" new-session -d -s alone -x 100 -y 60 \
+  "cd '$work' && '$wine' cricket.exe; echo \$? >alone-status; sleep 60"
+wait_for "2. Go to game :"
+line 2
+line 2
+wait_for "Enter any character to continue..."
+line x
+wait_for "3. Modify a team"
+line 1
+wait_for "Player 2:"
+line 3
+wait_for "Press Enter to close this window."
+sleep 1
+[ ! -e "$work/alone-status" ] || fail "the game ended without waiting for Enter"
+line 'ë x'
+for _ in $(seq 1 100); do
+  [ ! -s "$work/alone-status" ] || break
+  sleep 0.1
+done
+[ "$(cat "$work/alone-status" 2>/dev/null)" = 0 ] || fail "no exit status 0 after Enter"
+echo "wine console test passed"
