@@ -6,7 +6,6 @@
 
 #include <io.h>
 
-#include <climits>
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
@@ -14,19 +13,18 @@
 namespace descriptor_platform {
 namespace {
 
-unsigned int chunk(std::size_t size) {
-  return size < static_cast<std::size_t>(INT_MAX) ? static_cast<unsigned int>(size)
-                                                  : static_cast<unsigned int>(INT_MAX);
+unsigned int count_for_one_call(std::size_t size) {
+  return static_cast<unsigned int>(size_for_one_call(size));
 }
 
 }  // namespace
 
 long long read_once(int fd, char* buffer, std::size_t size) {
-  return _read(fd, buffer, chunk(size));
+  return _read(fd, buffer, count_for_one_call(size));
 }
 
 long long write_once(int fd, const char* data, std::size_t size) {
-  return _write(fd, data, chunk(size));
+  return _write(fd, data, count_for_one_call(size));
 }
 
 // The C runtime's descriptors always block: there is nothing to wait on, and
