@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,8 @@ std::filesystem::path make_india(const WorkDir& dir, Made made) {
   }
   return file;
 }
+
+void PrintTo(const NeverOpened& c, std::ostream* os) { *os << c.label; }
 
 class SpecialFileNeverOpened : public testing::TestWithParam<NeverOpened> {};
 
