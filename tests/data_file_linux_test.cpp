@@ -80,7 +80,7 @@ std::filesystem::path make_india(const WorkDir& dir, Made made) {
   const std::filesystem::path name = dir.path() / "India";
   const std::filesystem::path target = dir.path() / "target";
   const bool linked = made == Made::LinkToFolder || made == Made::LinkToFifo;
-  const std::filesystem::path file = linked ? target : name;
+  std::filesystem::path file = linked ? target : name;
   if (made == Made::Folder || made == Made::LinkToFolder) {
     std::filesystem::create_directory(file);
   } else {
