@@ -20,14 +20,15 @@
 
 #include <gtest/gtest.h>
 
-#include "os/descriptor_io.h"
 #include "tests/support/game_run.h"
 #include "tests/support/in_directory.h"
+#include "tests/support/scripted_reads.h"
 #include "tests/support/special_files.h"
 
 namespace {
 using testing_support::InDirectory;
 using testing_support::make_special_file;
+using testing_support::ScriptedReads;
 using testing_support::SpecialFileCase;
 using testing_support::WorkDir;
 
@@ -123,50 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialDataFile,
                            return std::string(info.param.label);
                          });
 
-// A file read through a script: each call hands out the next piece, an
-// empty piece is the end, and "!" a read that fails with script_error.
-std::vector<std::string> script;
-std::size_t script_next = 0;
-int script_error = EIO;
-int read_calls = 0;
-
-long long scripted_read(int /*fd*/, char* buffer, std::size_t size) {
-  ++read_calls;
-  if (script_next >= script.size()) {
-    ADD_FAILURE() << "read again after the script ended";
-    return 0;
-  }
-  const std::string piece = script[script_next++];
-  if (piece == "!") {
-    errno = script_error;
-    return -1;
-  }
-  EXPECT_LE(piece.size(), size);
-  piece.copy(buffer, size);
-  return static_cast<long long>(piece.size());
-}
-
-long long no_write(int /*fd*/, const char* /*data*/, std::size_t /*size*/) {
-  ADD_FAILURE() << "a data file is never written";
-  errno = EBADF;
-  return -1;
-}
-
-bool no_wait(int /*fd*/, bool /*for_output*/) {
-  ADD_FAILURE() << "a scripted read never asks to be waited for";
-  errno = ENOSYS;
-  return false;
-}
-
-const descriptor_io::SystemCalls kScriptedCalls{scripted_read, no_write, no_wait};
-
-void start_script(const std::vector<std::string>& pieces, int error = EIO) {
-  script = pieces;
-  script_next = 0;
-  script_error = error;
-  read_calls = 0;
-}
-
 struct Scripted {
   std::string read;
   int error;
@@ -175,9 +132,9 @@ struct Scripted {
 
 Scripted read_through(const std::vector<std::string>& pieces, std::size_t limit = 1000,
                       int error = EIO) {
-  start_script(pieces, error);
-  const os::FileText file = os::read_up_to(3, limit, kScriptedCalls);
-  return {file.text, file.error, read_calls};
+  const ScriptedReads script(pieces, error);
+  const os::FileText file = os::read_up_to(3, limit, ScriptedReads::calls());
+  return {file.text, file.error, script.reads()};
 }
 
 TEST(ReadUpTo, AFailureMidwayEndsTheTextAndIsRemembered) {
@@ -238,8 +195,8 @@ long long endless_read(int /*fd*/, char* buffer, std::size_t size) {
 
 TEST(ReadUpTo, AFileThatNeverEndsIsReadNoFurtherThanTheLimit) {
   endless_given = 0;
-  const descriptor_io::SystemCalls endless{endless_read, no_write, no_wait};
-  const os::FileText file = os::read_up_to(3, os::kDataFileLimit, endless);
+  const os::FileText file =
+      os::read_up_to(3, os::kDataFileLimit, testing_support::reads_only(endless_read));
   EXPECT_EQ(file.text.size(), os::kDataFileLimit + 1);
   EXPECT_EQ(endless_given, os::kDataFileLimit + 1);
   EXPECT_EQ(file.error, 0);
@@ -261,9 +218,9 @@ TEST(DataFile, AFailedReadSaysTheSystemsOwnReason) {
   for (const FailedRead& c : cases) {
     WorkDir dir;
     dir.write_file("India", "never read: the script stands in for the file\n");
-    start_script({"1 Arjun\n", "!"}, c.error);
+    const ScriptedReads script({"1 Arjun\n", "!"}, c.error);
     const InDirectory here(dir.path());
-    const os::DataFile file("India", kScriptedCalls);
+    const os::DataFile file("India", ScriptedReads::calls());
     EXPECT_TRUE(file.has_text()) << c.problem;
     EXPECT_TRUE(file.read_failed()) << c.problem;
     EXPECT_EQ(file.text(), "1 Arjun\n") << c.problem;
