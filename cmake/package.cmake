@@ -20,9 +20,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_CRICKET_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/source_date.cmake)
 set(CPACK_STRIP_FILES ON)
+# Nor from whoever builds it: the same modes whatever the umask.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/staged_modes.cmake)
+set(CPACK_CRICKET_AR "${CMAKE_AR}")
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/archive_modes.cmake)
 if(CMAKE_OBJCOPY)
   set(CPACK_CRICKET_OBJCOPY "${CMAKE_OBJCOPY}")
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/strip_comment.cmake)
+  list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/strip_comment.cmake)
 endif()
 
 # One package of the game's own files and Debian's, not the licence file

@@ -56,14 +56,12 @@ cricket_link_for_web(cricket_streamed)
 # makes a transcript case's working folder, so that the case's setup lines
 # are read by the same code as everywhere else. GoogleTest does not link for
 # wasm, so these are the test programs built here.
-add_executable(cricket_scripted tests/scripted_game/main.cpp tests/support/clock_script.cpp)
-target_include_directories(cricket_scripted PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(cricket_scripted PRIVATE cricket_app cricket_build_flags)
+# They link the tests' own support library (tests/support), as elsewhere.
+add_executable(cricket_scripted tests/scripted_game/main.cpp)
+target_link_libraries(cricket_scripted PRIVATE cricket_test_support cricket_build_flags)
 cricket_link_for_web(cricket_scripted)
-add_executable(cricket_case_folder tests/scripted_game/case_folder.cpp
-  tests/support/case_folder.cpp)
-target_include_directories(cricket_case_folder PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(cricket_case_folder PRIVATE cricket_build_flags)
+add_executable(cricket_case_folder tests/scripted_game/case_folder.cpp)
+target_link_libraries(cricket_case_folder PRIVATE cricket_test_support cricket_build_flags)
 cricket_link_for_web(cricket_case_folder)
 
 # ---- The site: the page, the game, and xterm.js from node_modules ------------

@@ -20,7 +20,7 @@ namespace console {
 template <typename Use>
 void use_needed_file(const char* name, const char* message, Use&& use) {
   const os::DataFile file(name);
-  if (!file.is_open()) {
+  if (!file.has_text()) {
     give_up_on(file, message);
   }
   use(file.text());

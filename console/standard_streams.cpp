@@ -3,15 +3,9 @@
 #include <cerrno>
 
 #include "os/descriptor_io.h"
+#include "os/standard_descriptors.h"
 
 namespace standard_streams {
-namespace {
-
-constexpr int kStandardInput = 0;
-constexpr int kStandardOutput = 1;
-constexpr int kStandardError = 2;
-
-}  // namespace
 
 DescriptorInput::int_type DescriptorInput::underflow() {
   if (error() != 0) {
@@ -54,13 +48,13 @@ DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
 int DescriptorOutput::sync() { return write_pending() ? 0 : -1; }
 
 std::istream& input() {
-  static DescriptorInput buffer(kStandardInput);
+  static DescriptorInput buffer(os::kStandardInput);
   static std::istream stream(&buffer);
   return stream;
 }
 
 std::ostream& output() {
-  static DescriptorOutput buffer(kStandardOutput);
+  static DescriptorOutput buffer(os::kStandardOutput);
   static std::ostream stream(&buffer);
   return stream;
 }
@@ -75,7 +69,7 @@ void write_to_standard_error(const std::string& line) {
 }
 
 void write_bytes_to_standard_error(const char* text, std::size_t size) {
-  static_cast<void>(descriptor_io::write_all(kStandardError, text, size));
+  static_cast<void>(descriptor_io::write_all(os::kStandardError, text, size));
 }
 
 }  // namespace standard_streams

@@ -1,6 +1,7 @@
 #include "os/data_file.h"
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 #include "os/data_file_platform.h"
@@ -14,12 +15,6 @@ constexpr const char kUtf16LittleEndianMark[] = "\xFF\xFE";
 constexpr const char kUtf16BigEndianMark[] = "\xFE\xFF";
 
 bool starts_with(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
-
-// A read cut short by a signal is made again; one that would block fails
-// (EAGAIN) and so refuses the file, as any failed read does.
-long long read_without_waiting(int fd, char* buffer, std::size_t size) {
-  return descriptor_io::read_some_without_waiting(fd, buffer, size);
-}
 
 // "." or ". and /usr/share/games/cricket-chase".
 std::string listed(const std::vector<std::string>& folders) {
@@ -42,7 +37,7 @@ std::string reason(Refusal refusal, int error) {
     case Refusal::StandardOutput:
       return "it is the game's own standard output";
     case Refusal::TooLarge:
-      return "larger than 1 MiB";
+      return "larger than " + std::to_string(kDataFileLimitMiB) + " MiB";
     case Refusal::Utf16:
       return "saved as UTF-16; save it as UTF-8";
     case Refusal::CannotOpen:
@@ -54,12 +49,13 @@ std::string reason(Refusal refusal, int error) {
 
 }  // namespace
 
-FileText read_up_to(int fd, std::size_t limit, ReadSome read) {
+FileText read_up_to(int fd, std::size_t limit, const descriptor_io::SystemCalls& calls) {
   FileText file;
   char block[16384];
   while (file.text.size() <= limit) {
     const std::size_t room = limit + 1 - file.text.size();
-    const long long got = read(fd, block, room < sizeof block ? room : sizeof block);
+    const long long got = descriptor_io::read_some_without_waiting(
+        fd, block, room < sizeof block ? room : sizeof block, calls);
     if (got < 0) {
       file.error = errno != 0 ? errno : EIO;
       break;
@@ -72,29 +68,39 @@ FileText read_up_to(int fd, std::size_t limit, ReadSome read) {
   return file;
 }
 
-DataFile::DataFile(const char* name) : name_(name), location_(locate_data_file(name)) {
+DataFile::DataFile(const char* name, const descriptor_io::SystemCalls& calls)
+    : name_(name), location_(locate_data_file(name)) {
+  open_and_read(calls);
+}
+
+// A name that leads to a folder, a pipe or a device is refused on the look
+// alone: opening one may wait, or do what the device does on an open.
+void DataFile::open_and_read(const descriptor_io::SystemCalls& calls) {
   const char* path = location_.path.c_str();
-  int fd = data_file_platform::check_regular(path);
-  if (fd == 0) {
-    fd = data_file_platform::open_regular(path);
+  const data_file_platform::PathKind kind = data_file_platform::check_regular(path);
+  if (kind == data_file_platform::PathKind::NotPlain) {
+    refusal_ = Refusal::NotPlain;
+    return;
   }
+  const int fd =
+      kind == data_file_platform::PathKind::Regular ? data_file_platform::open_regular(path) : -1;
   if (fd == data_file_platform::kNotPlain) {
     refusal_ = Refusal::NotPlain;
   } else if (fd < 0) {
     refusal_ = Refusal::CannotOpen;
     error_ = errno;
   } else {
-    read_whole(fd);
+    read_whole(fd, calls);
     data_file_platform::close_file(fd);
   }
 }
 
-void DataFile::read_whole(int fd) {
+void DataFile::read_whole(int fd, const descriptor_io::SystemCalls& calls) {
   if (data_file_platform::is_standard_output(fd)) {
     refusal_ = Refusal::StandardOutput;
     return;
   }
-  FileText file = read_up_to(fd, kDataFileLimit, read_without_waiting);
+  FileText file = read_up_to(fd, kDataFileLimit, calls);
   if (file.text.size() > kDataFileLimit) {
     refusal_ = Refusal::TooLarge;
   } else if (starts_with(file.text, kUtf16LittleEndianMark) ||

@@ -13,12 +13,15 @@
 #include <string>
 
 #include "os/data_location.h"
+#include "os/descriptor_io.h"
 
 namespace os {
 
-/// The most a data file may hold: far above the shipped files (the largest
-/// is about 1 KB), and little enough to read at once.
-constexpr std::size_t kDataFileLimit = std::size_t{1} << 20;
+/// The most a data file may hold, in mebibytes and in bytes: far above the
+/// shipped files (the largest is about 1 KB), and little enough to read at
+/// once.
+constexpr std::size_t kDataFileLimitMiB = 1;
+constexpr std::size_t kDataFileLimit = kDataFileLimitMiB << 20;
 
 /// What reading a file gave.
 struct FileText {
@@ -26,13 +29,11 @@ struct FileText {
   int error = 0;     ///< the error number of the read that failed, 0 if none did
 };
 
-/// Up to size bytes of the file: the count, 0 at the end, -1 on a failure
-/// (errno set).
-using ReadSome = long long (*)(int fd, char* buffer, std::size_t size);
-
-/// Reads the file through `read` until its end, the first failed read, or
-/// more than `limit` bytes; nothing is read after any of them.
-FileText read_up_to(int fd, std::size_t limit, ReadSome read);
+/// Reads the file through `calls` (descriptor_io::read_some_without_waiting) until its end,
+/// the first failed read, or more than `limit` bytes; nothing is read after
+/// any of them.
+FileText read_up_to(int fd, std::size_t limit,
+                    const descriptor_io::SystemCalls& calls = descriptor_io::system_calls());
 
 /// Why a data file gives the game no text, or not all of it.
 enum class Refusal {
@@ -45,13 +46,16 @@ enum class Refusal {
   ReadFailed,      // a read failed part of the way
 };
 
-/// A data file opened by its fixed name (os/data_location.h) and read.
+/// A data file opened by its fixed name (os/data_location.h) and read,
+/// through the system's own calls or, in a test, stand-ins for its reads.
 class DataFile {
  public:
-  explicit DataFile(const char* name);
+  explicit DataFile(const char* name,
+                    const descriptor_io::SystemCalls& calls = descriptor_io::system_calls());
 
-  /// False when the file was refused before its text could be had.
-  bool is_open() const { return refusal_ == Refusal::None || refusal_ == Refusal::ReadFailed; }
+  /// False when the file was refused before its text could be had; true
+  /// when it was read whole, or up to a read that failed part of the way.
+  bool has_text() const { return refusal_ == Refusal::None || refusal_ == Refusal::ReadFailed; }
 
   /// True when a read failed part of the way: the text is what came before.
   bool read_failed() const { return refusal_ == Refusal::ReadFailed; }
@@ -68,7 +72,8 @@ class DataFile {
   std::string problem() const;
 
  private:
-  void read_whole(int fd);
+  void open_and_read(const descriptor_io::SystemCalls& calls);
+  void read_whole(int fd, const descriptor_io::SystemCalls& calls);
 
   std::string name_;
   DataFileLocation location_;

@@ -7,14 +7,20 @@
 
 namespace data_file_platform {
 
-/// Given by check_regular and open_regular for a name that leads to
-/// anything but a regular file.
-constexpr int kNotPlain = -2;
+/// What a path leads to, links followed.
+enum class PathKind {
+  Regular,   // a regular file
+  NotPlain,  // a folder, a pipe, a device: anything else
+  Unknown,   // it cannot be looked at (errno set)
+};
 
-/// Looks at what the path leads to, links followed, without opening it (so
-/// that a device or a pipe is never opened at all): 0 for a regular file,
-/// kNotPlain, or -1 with errno set when it cannot be looked at.
-int check_regular(const char* path);
+/// Looks at what the path leads to without opening it, so that a device or
+/// a pipe is never opened at all.
+PathKind check_regular(const char* path);
+
+/// Given by open_regular for a name that leads to anything but a regular
+/// file.
+constexpr int kNotPlain = -2;
 
 /// Opens the path for reading without waiting (a pipe with no writer would
 /// wait for ever) and not inherited by other programs, then looks again at
@@ -25,7 +31,7 @@ int check_regular(const char* path);
 /// the kernel's log) says so instead.
 int open_regular(const char* path);
 
-/// Whether fd is the same file as the game's standard output (descriptor 1).
+/// Whether fd is the same file as the game's standard output (os/standard_descriptors.h).
 bool is_standard_output(int fd);
 
 void close_file(int fd);

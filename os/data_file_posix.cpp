@@ -5,22 +5,21 @@
 #include <unistd.h>
 
 #include "os/data_file_platform.h"
+#include "os/standard_descriptors.h"
 
 namespace data_file_platform {
 namespace {
-
-constexpr int kStandardOutput = 1;
 
 bool is_regular(const struct stat& status) { return S_ISREG(status.st_mode); }
 
 }  // namespace
 
-int check_regular(const char* path) {
+PathKind check_regular(const char* path) {
   struct stat status {};
   if (stat(path, &status) != 0) {
-    return -1;
+    return PathKind::Unknown;
   }
-  return is_regular(status) ? 0 : kNotPlain;
+  return is_regular(status) ? PathKind::Regular : PathKind::NotPlain;
 }
 
 int open_regular(const char* path) {
@@ -43,7 +42,7 @@ int open_regular(const char* path) {
 bool is_standard_output(int fd) {
   struct stat file {};
   struct stat output {};
-  return fstat(fd, &file) == 0 && fstat(kStandardOutput, &output) == 0 &&
+  return fstat(fd, &file) == 0 && fstat(os::kStandardOutput, &output) == 0 &&
          file.st_dev == output.st_dev && file.st_ino == output.st_ino;
 }
 

@@ -15,11 +15,10 @@
 #include <string>
 
 #include "os/data_file_platform.h"
+#include "os/standard_descriptors.h"
 
 namespace data_file_platform {
 namespace {
-
-constexpr int kStandardOutput = 1;
 
 bool is_regular(unsigned short mode) { return (mode & _S_IFMT) == _S_IFREG; }
 
@@ -47,18 +46,18 @@ bool identify(int fd, BY_HANDLE_FILE_INFORMATION& info) {
 
 }  // namespace
 
-int check_regular(const char* path) {
+PathKind check_regular(const char* path) {
   // A folder or a device (CON, NUL, a serial port) is never opened at all.
   const std::wstring wide = wide_path(path);
   if (wide.empty()) {
     errno = EINVAL;
-    return -1;
+    return PathKind::Unknown;
   }
   struct _stat64 status {};
   if (_wstat64(wide.c_str(), &status) != 0) {
-    return -1;
+    return PathKind::Unknown;
   }
-  return is_regular(status.st_mode) ? 0 : kNotPlain;
+  return is_regular(status.st_mode) ? PathKind::Regular : PathKind::NotPlain;
 }
 
 // Opening a file on Windows does not wait, whatever the file is.
@@ -87,7 +86,7 @@ int open_regular(const char* path) {
 bool is_standard_output(int fd) {
   BY_HANDLE_FILE_INFORMATION file{};
   BY_HANDLE_FILE_INFORMATION output{};
-  return identify(fd, file) && identify(kStandardOutput, output) &&
+  return identify(fd, file) && identify(os::kStandardOutput, output) &&
          file.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
          file.nFileIndexHigh == output.nFileIndexHigh && file.nFileIndexLow == output.nFileIndexLow;
 }

@@ -6,9 +6,20 @@
 // on every system (os/descriptor_io.h). The build picks the file for
 // the platform.
 
+#include <climits>
 #include <cstddef>
 
 namespace descriptor_platform {
+
+/// The most bytes one read or write is asked to move, on every system: what
+/// the narrowest count of them (an int, on Windows and in the browser) holds.
+/// The loops around the calls ask again for the rest.
+constexpr std::size_t kMostInOneCall = INT_MAX;
+
+/// size, or kMostInOneCall when it is more.
+constexpr std::size_t size_for_one_call(std::size_t size) {
+  return size < kMostInOneCall ? size : kMostInOneCall;
+}
 
 /// One read of up to size bytes: the count, 0 at the end, -1 with errno set
 /// (EINTR when a signal came first, EAGAIN when a descriptor that does not

@@ -3,26 +3,18 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
 
 namespace descriptor_platform {
-namespace {
-
-std::size_t at_most_ssize_max(std::size_t size) {
-  return size < static_cast<std::size_t>(SSIZE_MAX) ? size : static_cast<std::size_t>(SSIZE_MAX);
-}
-
-}  // namespace
 
 long long read_once(int fd, char* buffer, std::size_t size) {
-  return read(fd, buffer, at_most_ssize_max(size));
+  return read(fd, buffer, size_for_one_call(size));
 }
 
 long long write_once(int fd, const char* data, std::size_t size) {
-  return write(fd, data, at_most_ssize_max(size));
+  return write(fd, data, size_for_one_call(size));
 }
 
 bool wait_until_ready(int fd, bool for_output) {

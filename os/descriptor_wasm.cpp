@@ -11,15 +11,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
+#include "os/standard_descriptors.h"
 
 namespace {
-
-constexpr int kStandardInput = 0;
-constexpr int kStandardError = 2;
 
 // Waits for Module.cricketRead(fd, size), a promise of at most size bytes
 // (a Uint8Array; empty at the end of input), and copies them into buffer.
@@ -52,11 +49,7 @@ EM_JS(int, host_write, (int fd, const char* data, int size), {
   }
 });
 
-int chunk(std::size_t size) {
-  return size < static_cast<std::size_t>(INT_MAX) ? static_cast<int>(size) : INT_MAX;
-}
-
-bool is_host_stream(int fd) { return fd >= kStandardInput && fd <= kStandardError; }
+bool is_host_stream(int fd) { return fd >= os::kStandardInput && fd <= os::kStandardError; }
 
 }  // namespace
 
@@ -64,9 +57,9 @@ namespace descriptor_platform {
 
 long long read_once(int fd, char* buffer, std::size_t size) {
   if (!is_host_stream(fd)) {
-    return read(fd, buffer, static_cast<std::size_t>(chunk(size)));
+    return read(fd, buffer, size_for_one_call(size));
   }
-  const int got = host_read(fd, buffer, chunk(size));
+  const int got = host_read(fd, buffer, static_cast<int>(size_for_one_call(size)));
   if (got < 0) {
     errno = -got;
     return -1;
@@ -76,9 +69,9 @@ long long read_once(int fd, char* buffer, std::size_t size) {
 
 long long write_once(int fd, const char* data, std::size_t size) {
   if (!is_host_stream(fd)) {
-    return write(fd, data, static_cast<std::size_t>(chunk(size)));
+    return write(fd, data, size_for_one_call(size));
   }
-  const int part = chunk(size);
+  const int part = static_cast<int>(size_for_one_call(size));
   const int error = host_write(fd, data, part);
   if (error != 0) {
     errno = error;

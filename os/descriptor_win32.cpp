@@ -11,23 +11,20 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
+#include "os/standard_descriptors.h"
 #include "os/typed_text.h"
 
 namespace descriptor_platform {
 namespace {
 
-constexpr int kStandardInput = 0;
-
-unsigned int chunk(std::size_t size) {
-  return size < static_cast<std::size_t>(INT_MAX) ? static_cast<unsigned int>(size)
-                                                  : static_cast<unsigned int>(INT_MAX);
+unsigned int count_for_one_call(std::size_t size) {
+  return static_cast<unsigned int>(size_for_one_call(size));
 }
 
-HANDLE keyboard() { return reinterpret_cast<HANDLE>(_get_osfhandle(kStandardInput)); }
+HANDLE keyboard() { return reinterpret_cast<HANDLE>(_get_osfhandle(os::kStandardInput)); }
 
 // Standard input is a console, not a file or a pipe: asked once, as a
 // console stays one.
@@ -76,14 +73,14 @@ long long read_console(char* buffer, std::size_t size) {
 }  // namespace
 
 long long read_once(int fd, char* buffer, std::size_t size) {
-  if (fd == kStandardInput && input_is_console()) {
+  if (fd == os::kStandardInput && input_is_console()) {
     return read_console(buffer, size);
   }
-  return _read(fd, buffer, chunk(size));
+  return _read(fd, buffer, count_for_one_call(size));
 }
 
 long long write_once(int fd, const char* data, std::size_t size) {
-  return _write(fd, data, chunk(size));
+  return _write(fd, data, count_for_one_call(size));
 }
 
 // The C runtime's descriptors always block: there is nothing to wait on, and

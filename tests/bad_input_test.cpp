@@ -50,28 +50,39 @@ std::string unescape(const std::string& line) {
   return bytes;
 }
 
-std::vector<std::string> bad_inputs() {
-  std::vector<std::string> inputs;
+// One run of the table: the line of bad_inputs.txt that holds it, as
+// written there (escapes and all).
+struct BadInputLine {
+  int line;
+  std::string written;
+};
+
+void PrintTo(const BadInputLine& input, std::ostream* os) {
+  *os << "bad_inputs.txt:" << input.line << ": " << input.written;
+}
+
+std::vector<BadInputLine> bad_inputs() {
+  std::vector<BadInputLine> inputs;
   std::string text = read_file(fixtures_dir() / "bad_inputs.txt");
   std::size_t start = 0;
-  while (start < text.size()) {
+  for (int number = 1; start < text.size(); ++number) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) {
       end = text.size();
     }
     const std::string line = text.substr(start, end - start);
     if (!line.empty() && line[0] != '#') {
-      inputs.push_back(line);
+      inputs.push_back({number, line});
     }
     start = end + 1;
   }
   return inputs;
 }
 
-class BadInput : public testing::TestWithParam<std::string> {};
+class BadInput : public testing::TestWithParam<BadInputLine> {};
 
 TEST_P(BadInput, EndsCleanly) {
-  const std::string input = unescape(GetParam());
+  const std::string input = unescape(GetParam().written);
   WorkDir dir;
   dir.copy_fixture_set("standard");
   const auto in_process = run_in_process(dir, input, {7});
@@ -83,7 +94,10 @@ TEST_P(BadInput, EndsCleanly) {
   EXPECT_EQ(real.output.substr(0, 25), "1. General Instructions :");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadInput, testing::ValuesIn(bad_inputs()));
+INSTANTIATE_TEST_SUITE_P(Table, BadInput, testing::ValuesIn(bad_inputs()),
+                         [](const testing::TestParamInfo<BadInputLine>& info) {
+                           return "line_" + std::to_string(info.param.line);
+                         });
 
 // Team files that are not what the game ships: each still gives a side of
 // eleven that can be listed and played.

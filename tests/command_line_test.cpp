@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,22 @@ std::string case_name(const std::vector<std::string>& arguments, std::size_t ind
   return testing_support::test_name(name + "_" + std::to_string(index));
 }
 
+// The arguments as they would be typed, each in quotes.
+void print_arguments(const std::vector<std::string>& arguments, std::ostream* os) {
+  *os << "cricket";
+  for (const std::string& argument : arguments) {
+    *os << " '" << argument << "'";
+  }
+}
+
 struct Answered {
   std::vector<std::string> arguments;
   std::string output;
 };
+
+void PrintTo(const Answered& answered, std::ostream* os) {
+  print_arguments(answered.arguments, os);
+}
 
 class AnsweredOption : public testing::TestWithParam<Answered> {};
 
@@ -78,6 +91,11 @@ struct Played {
   std::string transcript;  // a golden transcript the run must give exactly
   std::string without;     // a data file the transcript's folder lacks
 };
+
+void PrintTo(const Played& played, std::ostream* os) {
+  print_arguments(played.arguments, os);
+  *os << " plays " << played.transcript;
+}
 
 class IgnoredArguments : public testing::TestWithParam<Played> {};
 

@@ -63,11 +63,14 @@ class FailingInput : public standard_streams::ErrorKeepingBuffer {
 };
 
 struct IntCase {
+  const char* label;  // the case's name
   const char* input;
   bool read;          // a number was taken
   int value;          // the number, when taken
   const char* after;  // the next word left pending ("" when input has ended)
 };
+
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.label; }
 
 class ReadInt : public testing::TestWithParam<IntCase> {};
 
@@ -91,19 +94,22 @@ TEST_P(ReadInt, TakesANumberOrDropsTheLine) {
   EXPECT_EQ(result.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadInt,
-                         testing::Values(IntCase{"42 next", true, 42, "next"},
-                                         IntCase{"\n\n   \t-7\nnext", true, -7, "next"},
-                                         IntCase{"+3 next", true, 3, "next"},
-                                         IntCase{"2x next", true, 2, "x"},
-                                         IntCase{"2147483647 next", true, 2147483647, "next"},
-                                         IntCase{"-2147483648 next", true, -2147483648, "next"},
-                                         // Failures drop the rest of their line.
-                                         IntCase{"abc 5\nnext", false, 0, "next"},
-                                         IntCase{"2147483648 5\nnext", false, 0, "next"},
-                                         IntCase{"99999999999999999999999\nnext", false, 0, "next"},
-                                         IntCase{"- 5\nnext", false, 0, "next"},
-                                         IntCase{"x\n", false, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadInt,
+    testing::Values(IntCase{"a_number_then_a_word", "42 next", true, 42, "next"},
+                    IntCase{"blank_lines_then_minus_seven", "\n\n   \t-7\nnext", true, -7, "next"},
+                    IntCase{"plus_three", "+3 next", true, 3, "next"},
+                    IntCase{"digits_then_a_letter", "2x next", true, 2, "x"},
+                    IntCase{"largest_int", "2147483647 next", true, 2147483647, "next"},
+                    IntCase{"smallest_int", "-2147483648 next", true, -2147483648, "next"},
+                    // Failures drop the rest of their line.
+                    IntCase{"a_word", "abc 5\nnext", false, 0, "next"},
+                    IntCase{"one_past_the_largest", "2147483648 5\nnext", false, 0, "next"},
+                    IntCase{"far_too_many_digits", "99999999999999999999999\nnext", false, 0,
+                            "next"},
+                    IntCase{"a_lone_minus", "- 5\nnext", false, 0, "next"},
+                    IntCase{"a_letter_then_the_end", "x\n", false, 0, ""}),
+    [](const testing::TestParamInfo<IntCase>& info) { return info.param.label; });
 
 TEST(ReadInt, EndOfInputEndsTheGameWithStatusZero) {
   for (const char* input : {"", "   \n\n", "abc", "abc\n"}) {
@@ -318,10 +324,13 @@ TEST(ReadWord, KeepsTheFirstCharactersAndLeavesTheBlankPending) {
 }
 
 struct NameCase {
+  const char* label;  // the case's name
   const char* input;
   const char* name;
   const char* next;  // the following name line
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 
 class ReadNameLine : public testing::TestWithParam<NameCase> {};
 
@@ -341,12 +350,14 @@ TEST_P(ReadNameLine, DropsOneCharacterThenTakesTheLine) {
   EXPECT_EQ(next, c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadNameLine,
-                         testing::Values(NameCase{"\nAda Lo\n\nBo\n", "Ada Lo", "Bo"},
-                                         NameCase{"\n\n\nBo\n", "", "Bo"},
-                                         // cut to 7, the whole line consumed
-                                         NameCase{"\nAbcdefghijkl\n\nBo\n", "Abcdefg", "Bo"},
-                                         NameCase{"xAda\nyBo", "Ada", "Bo"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNameLine,
+    testing::Values(NameCase{"a_name", "\nAda Lo\n\nBo\n", "Ada Lo", "Bo"},
+                    NameCase{"a_blank_name", "\n\n\nBo\n", "", "Bo"},
+                    // cut to 7, the whole line consumed
+                    NameCase{"a_name_cut_to_seven", "\nAbcdefghijkl\n\nBo\n", "Abcdefg", "Bo"},
+                    NameCase{"the_first_character_dropped", "xAda\nyBo", "Ada", "Bo"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return info.param.label; });
 
 TEST(ReadNameLine, EndOfInputEndsTheGame) {
   InProcessGame game("\n", {});

@@ -23,6 +23,7 @@ using namespace std::chrono_literals;
 using data_file_platform::check_regular;
 using data_file_platform::kNotPlain;
 using data_file_platform::open_regular;
+using data_file_platform::PathKind;
 using testing_support::WorkDir;
 
 std::string path_of(const WorkDir& dir, const char* name) { return (dir.path() / name).string(); }
@@ -32,11 +33,11 @@ TEST(CheckRegular, TellsAPlainFileFromTheRestWithoutOpeningIt) {
   dir.write_file("India", "1 A\n");
   std::filesystem::create_directory(dir.path() / "folder");
   ASSERT_EQ(mkfifo(path_of(dir, "fifo").c_str(), 0600), 0);
-  EXPECT_EQ(check_regular(path_of(dir, "India").c_str()), 0);
-  EXPECT_EQ(check_regular(path_of(dir, "folder").c_str()), kNotPlain);
-  EXPECT_EQ(check_regular(path_of(dir, "fifo").c_str()), kNotPlain);
-  EXPECT_EQ(check_regular("/dev/null"), kNotPlain);
-  EXPECT_EQ(check_regular(path_of(dir, "missing").c_str()), -1);
+  EXPECT_EQ(check_regular(path_of(dir, "India").c_str()), PathKind::Regular);
+  EXPECT_EQ(check_regular(path_of(dir, "folder").c_str()), PathKind::NotPlain);
+  EXPECT_EQ(check_regular(path_of(dir, "fifo").c_str()), PathKind::NotPlain);
+  EXPECT_EQ(check_regular("/dev/null"), PathKind::NotPlain);
+  EXPECT_EQ(check_regular(path_of(dir, "missing").c_str()), PathKind::Unknown);
   EXPECT_EQ(errno, ENOENT);
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -21,11 +22,13 @@
 
 #include "tests/support/game_run.h"
 #include "tests/support/in_directory.h"
+#include "tests/support/scripted_reads.h"
 #include "tests/support/special_files.h"
 
 namespace {
 using testing_support::InDirectory;
 using testing_support::make_special_file;
+using testing_support::ScriptedReads;
 using testing_support::SpecialFileCase;
 using testing_support::WorkDir;
 
@@ -34,7 +37,7 @@ std::string path_in(const WorkDir& dir, const std::string& name) {
 }
 
 struct OpenedHere {
-  bool open;
+  bool has_text;
   os::Refusal refusal;
   std::string text;
   std::string problem;
@@ -43,7 +46,7 @@ struct OpenedHere {
 OpenedHere open_here(const WorkDir& dir, const char* name) {
   const InDirectory here(dir.path());
   const os::DataFile file(name);
-  return {file.is_open(), file.refusal(), file.text(), file.problem()};
+  return {file.has_text(), file.refusal(), file.text(), file.problem()};
 }
 
 TEST(DataFile, APlainFileReadsWholeByteForByte) {
@@ -53,7 +56,7 @@ TEST(DataFile, APlainFileReadsWholeByteForByte) {
   contents += std::string(100000, 'z') + "\n";
   dir.write_file("India", contents);
   os::DataFile file(path_in(dir, "India").c_str());
-  ASSERT_TRUE(file.is_open());
+  ASSERT_TRUE(file.has_text());
   EXPECT_EQ(file.text(), contents);
   EXPECT_FALSE(file.read_failed());
 }
@@ -62,7 +65,7 @@ TEST(DataFile, AnEmptyFileOpensAndEndsAtOnce) {
   WorkDir dir;
   dir.write_file("page.txt", "");
   os::DataFile file(path_in(dir, "page.txt").c_str());
-  ASSERT_TRUE(file.is_open());
+  ASSERT_TRUE(file.has_text());
   EXPECT_EQ(file.text(), "");
   EXPECT_FALSE(file.read_failed());
 }
@@ -75,7 +78,7 @@ TEST(DataFile, ALinkToAPlainFileIsFollowed) {
   dir.write_file("real", "2 Linked\n");
   std::filesystem::create_symlink(dir.path() / "real", dir.path() / "India");
   os::DataFile file(path_in(dir, "India").c_str());
-  ASSERT_TRUE(file.is_open());
+  ASSERT_TRUE(file.has_text());
   EXPECT_EQ(file.text(), "2 Linked\n");
 }
 
@@ -87,7 +90,7 @@ TEST(DataFile, AMissingFileOrABrokenLinkDoesNotOpen) {
   std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "broken");
   for (const char* name : {"missing", "broken"}) {
     os::DataFile file(path_in(dir, name).c_str());
-    EXPECT_FALSE(file.is_open()) << name;
+    EXPECT_FALSE(file.has_text()) << name;
     EXPECT_EQ(file.text(), "") << name;
     EXPECT_FALSE(file.read_failed()) << name;
   }
@@ -101,11 +104,11 @@ TEST_P(SpecialDataFile, NeverOpensOrFailsOnItsFirstRead) {
   os::DataFile file(path_in(dir, "India").c_str());
   if (GetParam().kind == testing_support::SpecialFile::LinkToProcMem) {
     // Opens, as a regular file does, but its reading fails at once.
-    ASSERT_TRUE(file.is_open());
+    ASSERT_TRUE(file.has_text());
     EXPECT_EQ(file.text(), "");
     EXPECT_TRUE(file.read_failed());
   } else {
-    EXPECT_FALSE(file.is_open());
+    EXPECT_FALSE(file.has_text());
     EXPECT_EQ(file.text(), "");
     EXPECT_FALSE(file.read_failed());
   }
@@ -121,40 +124,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialDataFile,
                            return std::string(info.param.label);
                          });
 
-// A file read through a script: each call hands out the next piece, an
-// empty piece is the end, and "!" a failed read.
-std::vector<std::string> script;
-std::size_t script_next = 0;
-int read_calls = 0;
-
-long long scripted_read(int /*fd*/, char* buffer, std::size_t size) {
-  ++read_calls;
-  if (script_next >= script.size()) {
-    ADD_FAILURE() << "read again after the script ended";
-    return 0;
-  }
-  const std::string piece = script[script_next++];
-  if (piece == "!") {
-    errno = EIO;
-    return -1;
-  }
-  EXPECT_LE(piece.size(), size);
-  piece.copy(buffer, size);
-  return static_cast<long long>(piece.size());
-}
-
 struct Scripted {
   std::string read;
   int error;
   int calls;
 };
 
-Scripted read_through(const std::vector<std::string>& pieces, std::size_t limit = 1000) {
-  script = pieces;
-  script_next = 0;
-  read_calls = 0;
-  const os::FileText file = os::read_up_to(3, limit, scripted_read);
-  return {file.text, file.error, read_calls};
+Scripted read_through(const std::vector<std::string>& pieces, std::size_t limit = 1000,
+                      int error = EIO) {
+  const ScriptedReads script(pieces, error);
+  const os::FileText file = os::read_up_to(3, limit, ScriptedReads::calls());
+  return {file.text, file.error, script.reads()};
 }
 
 TEST(ReadUpTo, AFailureMidwayEndsTheTextAndIsRemembered) {
@@ -178,6 +158,23 @@ TEST(ReadUpTo, AFailureAtOnceGivesNothing) {
   EXPECT_EQ(s.calls, 1);
 }
 
+// The reason the system gave is the one kept, whatever it is.
+TEST(ReadUpTo, KeepsTheErrorTheFailedReadGave) {
+  for (const int error : {EIO, EISDIR, EACCES, ENOMEM, EINVAL}) {
+    const Scripted s = read_through({"part", "!"}, 1000, error);
+    EXPECT_EQ(s.read, "part") << error;
+    EXPECT_EQ(s.error, error) << "the failure was " << std::strerror(error);
+  }
+}
+
+// A read cut short by a signal is no failure: it is made again.
+TEST(ReadUpTo, AReadCutShortBySignalIsMadeAgain) {
+  const Scripted s = read_through({"before ", "!", "after", ""}, 1000, EINTR);
+  EXPECT_EQ(s.read, "before after");
+  EXPECT_EQ(s.error, 0);
+  EXPECT_EQ(s.calls, 4);
+}
+
 TEST(ReadUpTo, StopsOneByteAfterTheLimit) {
   // Exactly the limit, then the end: all of it.
   EXPECT_EQ(read_through({"12345", "67890", ""}, 10).read, "1234567890");
@@ -198,10 +195,37 @@ long long endless_read(int /*fd*/, char* buffer, std::size_t size) {
 
 TEST(ReadUpTo, AFileThatNeverEndsIsReadNoFurtherThanTheLimit) {
   endless_given = 0;
-  const os::FileText file = os::read_up_to(3, os::kDataFileLimit, endless_read);
+  const os::FileText file =
+      os::read_up_to(3, os::kDataFileLimit, testing_support::reads_only(endless_read));
   EXPECT_EQ(file.text.size(), os::kDataFileLimit + 1);
   EXPECT_EQ(endless_given, os::kDataFileLimit + 1);
   EXPECT_EQ(file.error, 0);
+}
+
+// A plain file whose reading fails part of the way: what came before is the
+// text, and the reason the system gave is the one the player's helper reads,
+// whatever it is.
+TEST(DataFile, AFailedReadSaysTheSystemsOwnReason) {
+  struct FailedRead {
+    int error;
+    const char* problem;
+  };
+  const FailedRead cases[] = {
+      {EIO, "cannot read India (looked in .): Input/output error"},
+      {EISDIR, "cannot read India (looked in .): Is a directory"},
+      {EACCES, "cannot read India (looked in .): Permission denied"},
+  };
+  for (const FailedRead& c : cases) {
+    WorkDir dir;
+    dir.write_file("India", "never read: the script stands in for the file\n");
+    const ScriptedReads script({"1 Arjun\n", "!"}, c.error);
+    const InDirectory here(dir.path());
+    const os::DataFile file("India", ScriptedReads::calls());
+    EXPECT_TRUE(file.has_text()) << c.problem;
+    EXPECT_TRUE(file.read_failed()) << c.problem;
+    EXPECT_EQ(file.text(), "1 Arjun\n") << c.problem;
+    EXPECT_EQ(file.problem(), c.problem);
+  }
 }
 
 // ---- What the game makes of a file's first bytes and of its size ----------
@@ -247,7 +271,7 @@ TEST(DataFile, AByteOrderMarkAtTheStartIsSkippedAndUtf16IsRefused) {
     WorkDir dir;
     dir.write_file("India", c.contents);
     const OpenedHere got = open_here(dir, "India");
-    EXPECT_EQ(got.open, c.opens) << c.label;
+    EXPECT_EQ(got.has_text, c.opens) << c.label;
     EXPECT_EQ(got.text, c.text) << c.label;
     EXPECT_EQ(got.refusal, c.opens ? os::Refusal::None : os::Refusal::Utf16) << c.label;
   }
@@ -257,13 +281,13 @@ TEST(DataFile, HoldsUpToOneMebibyte) {
   WorkDir dir;
   dir.write_file("inst1.txt", std::string(1048576, 'p'));
   const OpenedHere whole = open_here(dir, "inst1.txt");
-  EXPECT_TRUE(whole.open);
+  EXPECT_TRUE(whole.has_text);
   EXPECT_EQ(whole.text.size(), 1048576U);
   EXPECT_EQ(whole.problem, "");
 
   dir.write_file("inst1.txt", std::string(1048577, 'p'));
   const OpenedHere over = open_here(dir, "inst1.txt");
-  EXPECT_FALSE(over.open);
+  EXPECT_FALSE(over.has_text);
   EXPECT_EQ(over.refusal, os::Refusal::TooLarge);
   EXPECT_EQ(over.text, "");
   EXPECT_EQ(over.problem, "cannot open inst1.txt (looked in .): larger than 1 MiB");
@@ -278,7 +302,7 @@ TEST(DataFile, AHugeFileIsRefusedQuickly) {
   const auto started = std::chrono::steady_clock::now();
   const OpenedHere got = open_here(dir, "India");
   const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_FALSE(got.open);
+  EXPECT_FALSE(got.has_text);
   EXPECT_EQ(got.refusal, os::Refusal::TooLarge);
   EXPECT_LT(took, std::chrono::seconds(5));
 }
@@ -301,11 +325,11 @@ TEST(DataFile, TheGamesOwnStandardOutputIsRefused) {
   const OpenedHere other = open_here(dir, "instp1.txt");
   dup2(saved, 1);
   close(saved);
-  EXPECT_FALSE(same.open);
+  EXPECT_FALSE(same.has_text);
   EXPECT_EQ(same.refusal, os::Refusal::StandardOutput);
   EXPECT_EQ(same.problem,
             "cannot open inst1.txt (looked in .): it is the game's own standard output");
-  EXPECT_TRUE(other.open);
+  EXPECT_TRUE(other.has_text);
   EXPECT_EQ(other.text, "Another page\n");
   EXPECT_EQ(testing_support::read_file(dir.path() / "inst1.txt"), "A page\n");
 }

@@ -4,6 +4,7 @@
 // of a user folder such as C:\Users\José.
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ struct Folder {
   const char* label;  // for the test's name
   const char* name;   // in UTF-8
 };
+
+void PrintTo(const Folder& folder, std::ostream* os) { *os << folder.label; }
 
 class NonAsciiFolder : public testing::TestWithParam<Folder> {};
 

@@ -15,6 +15,7 @@
 
 #include "os/data_file.h"
 #include "tests/support/game_run.h"
+#include "tests/support/scripted_reads.h"
 #include "tests/support/shipped_data.h"
 
 namespace {
@@ -165,25 +166,10 @@ TEST(TeamFile, ALineLongerThanAThirtyTwoBitCountIsCutAndSkipped) {
 
 // A read that fails part of the way through the file ends the reading
 // there, like the end of the file: no read is tried after it.
-std::vector<std::string> pieces;
-std::size_t pieces_given = 0;
-
-long long read_then_fail(int /*fd*/, char* buffer, std::size_t size) {
-  if (pieces_given == pieces.size()) {
-    ADD_FAILURE() << "read again after the failure";
-    return -1;
-  }
-  const std::string& piece = pieces[pieces_given++];
-  if (piece == "!") {
-    return -1;
-  }
-  return static_cast<long long>(piece.copy(buffer, size));
-}
-
 TEST(TeamFile, AFailedReadEndsTheFileWhereItFails) {
-  pieces = {"1 One\n2 Tw", "!"};
-  pieces_given = 0;
-  const os::FileText read = os::read_up_to(3, os::kDataFileLimit, read_then_fail);
+  const testing_support::ScriptedReads script({"1 One\n2 Tw", "!"});
+  const os::FileText read =
+      os::read_up_to(3, os::kDataFileLimit, testing_support::ScriptedReads::calls());
   std::istringstream file(read.text);
   teammanagement team;
   read_team_file(file, team);
@@ -194,7 +180,7 @@ TEST(TeamFile, AFailedReadEndsTheFileWhereItFails) {
     EXPECT_STREQ(team.get_name(n), "") << n;
     EXPECT_EQ(team.get_type_code(n), 0) << n;
   }
-  EXPECT_EQ(pieces_given, 2U);
+  EXPECT_EQ(script.reads(), 2);
 }
 
 TEST(TeamFile, LinesAfterTheEleventhAreIgnored) {

@@ -479,6 +479,39 @@ check_without_wait_at_end_the_game_ends_at_once() {
     { cmp -s "$work/out" "$tests/transcripts/two_player_mode.out" || problem "output differs"; }
 }
 
+# The processor time a running process has used, user and system, in clock
+# ticks (/proc/PID/stat, whose second field may hold spaces).
+cpu_ticks() {
+  local stat fields
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  read -r -a fields <<<"${stat##*) }"
+  echo $((fields[11] + fields[12]))
+}
+
+# A non-blocking input that has nothing yet is waited on, not asked again
+# and again: over a second of waiting the game uses well under a fifth of a
+# second of the processor (a game that asks in a loop uses all of it).
+check_nonblocking_input_held_empty_is_waited_on_without_spinning() {
+  fresh_work
+  sleep 2.5 | "$run_with" nonblocking-stdin -- "$game" >"$work/out" 2>"$work/err" &
+  local game_pid=$! before after
+  sleep 0.5
+  before=$(cpu_ticks "$game_pid") || problem "the game did not wait for its input" || return
+  sleep 1
+  after=$(cpu_ticks "$game_pid") || problem "the game did not wait for its input" || return
+  local waited
+  for waited in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$game_pid" 2>/dev/null && problem "the game did not end at the end of its input"
+  wait "$game_pid"
+  local status=$? used=$((after - before)) second
+  second=$(getconf CLK_TCK)
+  expect_status "$status" 0 && expect_error_line "" &&
+    { ((used < second / 5)) || problem "a second's wait took $used of $second ticks of CPU"; }
+}
+
 # ---- Running every check -----------------------------------------------------
 
 failed=0

@@ -2,6 +2,7 @@
 // Data files that are not plain files, or whose reading fails, made in a
 // test's folder under the name the game looks for.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct SpecialFileCase {
   const char* label;
   SpecialFile kind;
 };
+
+/// A case is shown by its label in the tests' output.
+inline void PrintTo(const SpecialFileCase& c, std::ostream* os) { *os << c.label; }
 
 /// Every kind, for tables of cases.
 std::vector<SpecialFileCase> special_file_cases();
