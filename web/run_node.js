@@ -12,6 +12,10 @@
 // are removed before it starts, so it reads the working directory alone, as
 // a game run from the Linux build tree does (the golden transcripts of
 // missing files need that).
+//
+// --one-byte-reads is for the tests alone: each read of standard input
+// hands the game at most one byte, so the game pauses at every byte it
+// reads, wherever in its code the read is made.
 'use strict';
 
 const fs = require('fs');
@@ -125,15 +129,20 @@ function removeFolder(FS, folder) {
   FS.rmdir(folder);
 }
 
+const kOptions = ['--no-built-in-data', '--one-byte-reads'];
+
 function main() {
   let args = process.argv.slice(2);
-  const withoutData = args[0] === '--no-built-in-data';
-  if (withoutData) {
-    args = args.slice(1);
+  const options = new Set();
+  while (kOptions.includes(args[0])) {
+    options.add(args.shift());
   }
+  const withoutData = options.has('--no-built-in-data');
+  const readSize = options.has('--one-byte-reads') ? () => 1 : (size) => size;
   const [program, ...gameArgs] = args;
   if (program === undefined) {
-    process.stderr.write('usage: node run_node.js [--no-built-in-data] GAME.js [ARGUMENTS...]\n');
+    process.stderr.write(
+      'usage: node run_node.js [--no-built-in-data] [--one-byte-reads] GAME.js [ARGUMENTS...]\n');
     process.exit(2);
   }
   const createCricket = require(path.resolve(program));
@@ -159,7 +168,7 @@ function main() {
     cricketRead: async (fd, size) => {
       reading = true;
       try {
-        return await readStandardInput(size);
+        return await readStandardInput(readSize(size));
       } finally {
         reading = false;
       }

@@ -7,13 +7,24 @@
 # scripted game as well, each of those is played by both and both must
 # write the same bytes.
 #
-#   tests/web/wasm_transcripts.sh NODE CRICKET_JS SCRIPTED_JS CASE_FOLDER_JS [LINUX_SCRIPTED]
+#   tests/web/wasm_transcripts.sh [--one-byte-reads] NODE CRICKET_JS SCRIPTED_JS CASE_FOLDER_JS
+#                                 [LINUX_SCRIPTED]
+#
+# With --one-byte-reads the runner hands the game one byte per read, so the
+# game pauses at every byte it reads: a function that can be on the stack
+# then and was not made able to pause (web/asyncify_only.txt) makes some
+# case go wrong.
 #
 # Each case's folder is made by the browser build of cricket_case_folder,
 # the same code that makes the transcript test's folders: the standard
 # fixture files, changed by NAME.setup.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+runner_options=()
+if [ "${1:-}" = --one-byte-reads ]; then
+  runner_options=(--one-byte-reads)
+  shift
+fi
 node=$1
 game=$(realpath "$2")
 scripted=$(realpath "$3")
@@ -68,7 +79,8 @@ for input in tests/transcripts/*.in; do
   base=${input%.in}
   if [ -f "$base.clock" ]; then
     cp "$base.clock" "$scratch/game.clock"
-    play "$base" wasm "$node" "$runner" --no-built-in-data "$scripted" ../game.clock
+    play "$base" wasm "$node" "$runner" --no-built-in-data "${runner_options[@]}" "$scripted" \
+      ../game.clock
     check "$base" wasm || failed=$((failed + 1))
     if [ -n "$linux" ]; then
       play "$base" linux "$linux" ../game.clock
@@ -80,7 +92,7 @@ for input in tests/transcripts/*.in; do
       compared=$((compared + 1))
     fi
   else
-    play "$base" wasm "$node" "$runner" --no-built-in-data "$game"
+    play "$base" wasm "$node" "$runner" --no-built-in-data "${runner_options[@]}" "$game"
     check "$base" wasm || failed=$((failed + 1))
   fi
   played=$((played + 1))
