@@ -173,6 +173,12 @@ add_test(NAME linked_files
   COMMAND ${PROJECT_SOURCE_DIR}/tests/web/linked_files_test.sh ${NODE_PROGRAM}
           $<TARGET_FILE:cricket>)
 set_tests_properties(linked_files PROPERTIES TIMEOUT 60)
+# The runner where the Linux game is careful: a working folder gone or too
+# long, data files that would make it wait, streams that fail or do not
+# block (CI also plays each case with the Linux game).
+add_test(NAME node_runner
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/web/runner_test.sh ${NODE_PROGRAM} $<TARGET_FILE:cricket>)
+set_tests_properties(node_runner PROPERTIES TIMEOUT 120)
 
 # The page plays the same game over HTTP and from disk.
 add_test(NAME same_wasm

@@ -103,7 +103,16 @@ function showEveryKindOfEntry(FS) {
   NODEFS.node_ops.readlink = (node) => {
     const hostPath = NODEFS.realPath(node);
     try {
-      return kHostRoot + path.resolve(path.dirname(hostPath), fs.readlinkSync(hostPath));
+      const target = fs.readlinkSync(hostPath);
+      if (path.isAbsolute(target)) {
+        return kHostRoot + target;
+      }
+      // A link in a working folder without a name is followed from where
+      // the link lies, in the game's own view.
+      if (!path.isAbsolute(hostPath)) {
+        return target;
+      }
+      return kHostRoot + path.resolve(path.dirname(hostPath), target);
     } catch (error) {
       if (!error.code) {
         throw error;
@@ -111,6 +120,66 @@ function showEveryKindOfEntry(FS) {
       throw new FS.ErrnoError(NODEFS.convertNodeCode(error));
     }
   };
+}
+
+// The game's own value of O_NONBLOCK (Emscripten's C library, as Linux's).
+const kGameNonBlocking = 0o4000;
+
+// The game's data files are opened as on Linux, without waiting: a name
+// that leads to a pipe, or to a file another program holds a lease on,
+// gives its answer at once instead of holding the game up. Emscripten drops
+// O_NONBLOCK before it asks Node to open a file, so it is put back here; a
+// read that would then wait fails with EAGAIN, which the game reports.
+function openWithoutWaiting(FS) {
+  const NODEFS = FS.filesystems.NODEFS;
+  const flagsForNode = NODEFS.flagsForNode;
+  NODEFS.flagsForNode = (flags) =>
+    flagsForNode(flags) | ((flags & kGameNonBlocking) !== 0 ? fs.constants.O_NONBLOCK : 0);
+}
+
+
+// The folder in which the working directory is seen when the system cannot
+// name it (it was removed, or its path is longer than the system's limit):
+// the folder itself, "." of this process, is shown there, so its files are
+// found as the Linux game finds them.
+const kNamelessWorkingFolder = '/working-folder';
+
+// Makes the game's working directory this process's: seen under kHostRoot
+// by its name, so that links and relative paths that climb out of it reach
+// the same files as on Linux, or else, when it has no name the system can
+// give, as the folder "." itself.
+function enterWorkingFolder(FS) {
+  try {
+    FS.chdir(kHostRoot + process.cwd());
+    return;
+  } catch (error) {
+    if (!error.code && !(error instanceof FS.ErrnoError)) {
+      throw error;
+    }
+  }
+  FS.mkdir(kNamelessWorkingFolder);
+  FS.mount(FS.filesystems.NODEFS, { root: '.' }, kNamelessWorkingFolder);
+  FS.chdir(kNamelessWorkingFolder);
+}
+
+// A fault of this runner (not of the game, which reports its own) ends the
+// game with one line on standard error and status 1, as the Linux game's
+// own failures do, rather than with a page of script. Emscripten's way of
+// ending the program (ExitStatus) is left to it.
+function endOnRunnerFault(programName) {
+  const end = (fault) => {
+    if (fault !== null && typeof fault === 'object' && fault.name === 'ExitStatus') {
+      return;
+    }
+    const message = String(fault instanceof Error ? fault.message : fault).split('\n')[0];
+    try {
+      fs.writeSync(2, `${programName}: ${message}\n`);
+    } finally {
+      process.exit(1);
+    }
+  };
+  process.on('uncaughtException', end);
+  process.on('unhandledRejection', end);
 }
 
 // Removes a folder of the game's in-memory file system with all it holds.
@@ -145,19 +214,22 @@ function main() {
       'usage: node run_node.js [--no-built-in-data] [--one-byte-reads] GAME.js [ARGUMENTS...]\n');
     process.exit(2);
   }
+  const programName = path.basename(program, '.js');
+  endOnRunnerFault(programName);
   const createCricket = require(path.resolve(program));
   // While a read waits, main has returned to Node's event loop and
   // Emscripten reports that as an exit; the game has not ended then.
   let reading = false;
   createCricket({
     arguments: gameArgs,
-    thisProgram: path.basename(program, '.js'),
+    thisProgram: programName,
     preRun: [
       (game) => {
         showEveryKindOfEntry(game.FS);
+        openWithoutWaiting(game.FS);
         game.FS.mkdir(kHostRoot);
         game.FS.mount(game.FS.filesystems.NODEFS, { root: '/' }, kHostRoot);
-        game.FS.chdir(kHostRoot + process.cwd());
+        enterWorkingFolder(game.FS);
       },
     ],
     onRuntimeInitialized() {
