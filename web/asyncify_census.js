@@ -10,6 +10,7 @@
 //
 //   cmake --preset web -B build-web-census -DCRICKET_WEB_ASYNCIFY_CENSUS=ON
 //   NODE_PATH=/usr/share/nodejs cmake --build build-web-census -j6
+//   rm -f /tmp/census
 //   NODE_OPTIONS="--require $PWD/web/asyncify_census.js" CRICKET_CENSUS=/tmp/census \
 //     tests/web/wasm_transcripts.sh --one-byte-reads node build-web-census/cricket.js \
 //     build-web-census/cricket_scripted.js build-web-census/cricket_case_folder.js
@@ -20,7 +21,9 @@
 // The list keeps each of them, and wildcards for the parts of the standard
 // library's streams and number parsing and of the game's own reading that a
 // read could reach by another path than the transcripts take (a different
-// answer, a different count of bytes in hand). The check is the test
+// answer, a different count of bytes in hand). A name that holds ">>"
+// (std::istream's operator>>) cannot be listed, as binaryen cannot read it:
+// the wildcard of its class stands in for it. The check is the test
 // wasm_transcripts_one_byte (ctest --preset web): a function missing from
 // the list makes some transcript go wrong when a read pauses inside it.
 'use strict';
