@@ -137,7 +137,6 @@ function openWithoutWaiting(FS) {
     flagsForNode(flags) | ((flags & kGameNonBlocking) !== 0 ? fs.constants.O_NONBLOCK : 0);
 }
 
-
 // The folder in which the working directory is seen when the system cannot
 // name it (it was removed, or its path is longer than the system's limit):
 // the folder itself, "." of this process, is shown there, so its files are
@@ -164,14 +163,16 @@ function enterWorkingFolder(FS) {
 
 // A fault of this runner (not of the game, which reports its own) ends the
 // game with one line on standard error and status 1, as the Linux game's
-// own failures do, rather than with a page of script. Emscripten's way of
-// ending the program (ExitStatus) is left to it.
+// own failures do, rather than with a page of script; a control character
+// in it (a path may hold any) is shown as '?'. Emscripten's way of ending
+// the program (ExitStatus) is left to it.
 function endOnRunnerFault(programName) {
   const end = (fault) => {
     if (fault !== null && typeof fault === 'object' && fault.name === 'ExitStatus') {
       return;
     }
-    const message = String(fault instanceof Error ? fault.message : fault).split('\n')[0];
+    const message = String(fault instanceof Error ? fault.message : fault).split('\n')[0]
+      .replace(/[\x00-\x1f\x7f-\x9f]/g, '?');
     try {
       fs.writeSync(2, `${programName}: ${message}\n`);
     } finally {
@@ -201,7 +202,7 @@ function removeFolder(FS, folder) {
 const kOptions = ['--no-built-in-data', '--one-byte-reads'];
 
 function main() {
-  let args = process.argv.slice(2);
+  const args = process.argv.slice(2);
   const options = new Set();
   while (kOptions.includes(args[0])) {
     options.add(args.shift());
