@@ -140,6 +140,8 @@ check_lease_held_on_team_file() {
     fcntl($f, 1024, F_WRLCK) or die "no lease: $!\n"; open(my $r, ">", $ARGV[1]); close $r;
     sleep 60' "$dir/India" "$scratch/lease_held" 2>"$scratch/lease.err" &
   holder=$!
+  # shellcheck disable=SC2064  # the holder's number, now
+  trap "kill $holder 2>/dev/null" EXIT  # whatever the check's outcome
   for _ in {1..100}; do [ -e "$scratch/lease_held" ] || ! kill -0 "$holder" 2>/dev/null && break; sleep 0.05; done
   if [ ! -e "$scratch/lease_held" ]; then
     echo "    (skipped: no lease here: $(cat "$scratch/lease.err"))"
@@ -148,7 +150,6 @@ check_lease_held_on_team_file() {
   play lease "$dir" "$to_india" "${wasm[@]}" "$game"
   expect lease 1 "cricket: cannot open India (looked in .): Resource temporarily unavailable"
   [ -z "$linux" ] || { play lease.linux "$dir" "$to_india" "$linux" && same_as_linux lease; }
-  kill "$holder"
 }
 
 check_pipe_swapped_in_after_the_look() {
@@ -177,7 +178,7 @@ check_read_that_would_wait() {
 check_plain_file_whose_read_waits() {
   local dir
   # /proc/kmsg is a plain file whose read waits for the kernel's next
-  # message; only root may read it.
+  # message; only root may read it (the game takes any messages waiting).
   if [ ! -r /proc/kmsg ] || [ ! -f /proc/kmsg ]; then
     echo "    (skipped: /proc/kmsg cannot be read here)"
     return 0
