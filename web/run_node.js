@@ -137,6 +137,34 @@ function openWithoutWaiting(FS) {
     flagsForNode(flags) | ((flags & kGameNonBlocking) !== 0 ? fs.constants.O_NONBLOCK : 0);
 }
 
+// While a data file is open, the game is told about what was opened, as
+// Linux tells it: Emscripten would answer the game's look at an open file
+// from its name, which another program may have swapped again since.
+function describeWhatWasOpened(FS) {
+  const NODEFS = FS.filesystems.NODEFS;
+  const { open, close } = NODEFS.stream_ops;
+  const getattr = NODEFS.node_ops.getattr;
+  NODEFS.stream_ops.open = (stream) => {
+    open(stream);
+    if (stream.nfd !== undefined) {
+      stream.node.opened = fs.fstatSync(stream.nfd);
+    }
+  };
+  NODEFS.stream_ops.close = (stream) => {
+    delete stream.node.opened;
+    close(stream);
+  };
+  NODEFS.node_ops.getattr = (node) => {
+    const opened = node.opened;
+    if (opened === undefined) {
+      return getattr(node);
+    }
+    const { dev, ino, mode, nlink, uid, gid, rdev, size, atime, mtime, ctime, blksize, blocks } =
+      opened;
+    return { dev, ino, mode, nlink, uid, gid, rdev, size, atime, mtime, ctime, blksize, blocks };
+  };
+}
+
 // The folder in which the working directory is seen when the system cannot
 // name it (it was removed, or its path is longer than the system's limit):
 // the folder itself, "." of this process, is shown there, so its files are
@@ -228,6 +256,7 @@ function main() {
       (game) => {
         showEveryKindOfEntry(game.FS);
         openWithoutWaiting(game.FS);
+        describeWhatWasOpened(game.FS);
         game.FS.mkdir(kHostRoot);
         game.FS.mount(game.FS.filesystems.NODEFS, { root: '/' }, kHostRoot);
         enterWorkingFolder(game.FS);

@@ -5,6 +5,8 @@
 //   fifo-at-open:NAME   just before NAME is opened (after the game has
 //                       looked at it and found a plain file), a pipe is
 //                       put in its place;
+//   fifo-at-open-then-back:NAME  the same, and once the pipe is open the
+//                       plain file is put back;
 //   read-would-wait:NAME  every read of NAME fails as a non-blocking read
 //                       with nothing to give does (EAGAIN).
 'use strict';
@@ -16,14 +18,19 @@ const path = require('path');
 const [hook, name] = (process.env.CRICKET_TEST_HOOK || '').split(':');
 const named = (file) => typeof file === 'string' && path.basename(file) === name;
 
-if (hook === 'fifo-at-open') {
+if (hook === 'fifo-at-open' || hook === 'fifo-at-open-then-back') {
   const openSync = fs.openSync;
   fs.openSync = (file, ...rest) => {
-    if (named(file)) {
-      fs.unlinkSync(file);
-      execFileSync('mkfifo', [file]);
+    if (!named(file)) {
+      return openSync(file, ...rest);
     }
-    return openSync(file, ...rest);
+    fs.renameSync(file, `${file}.plain`);
+    execFileSync('mkfifo', [file]);
+    const fd = openSync(file, ...rest);
+    if (hook === 'fifo-at-open-then-back') {
+      fs.renameSync(`${file}.plain`, file);
+    }
+    return fd;
   };
 } else if (hook === 'read-would-wait') {
   const openSync = fs.openSync;

@@ -166,6 +166,16 @@ check_pipe_swapped_in_after_the_look() {
   fi
 }
 
+check_pipe_swapped_in_and_out_again() {
+  local dir
+  dir=$(fresh_folder)
+  # The name leads to the plain file again by the time the game looks at
+  # what it opened: what it opened, a pipe, is what counts, as on Linux.
+  play swapped_back "$dir" "$to_india" env NODE_OPTIONS="--require $tests/web/data_file_hooks.js" \
+    CRICKET_TEST_HOOK=fifo-at-open-then-back:India "$node" "$runner" "$game"
+  expect swapped_back 1 "cricket: cannot open India (looked in .): not a plain file"
+}
+
 check_read_that_would_wait() {
   local dir
   dir=$(fresh_folder)
