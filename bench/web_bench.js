@@ -10,7 +10,7 @@
 // context, cache disabled); and from the Enter key's keydown to the frame
 // that paints the game's answer, over every answer of three one-over games.
 // A frame's time is when its animation frame callbacks run, just before it
-// is painted.
+// is painted. Last come the goals, each with whether this build meets it.
 'use strict';
 
 const fs = require('fs');
@@ -22,6 +22,17 @@ const { serveSite, launchChromium, closeChromium } =
 const kFirstMenu = '2. Go to game :';
 const kPageFiles = ['index.html', 'style.css', 'xterm.css', 'xterm.js', 'addon-fit.js',
   'line_editor.js', 'page.js'];
+
+// The goals: sizes in bytes gzipped, times in milliseconds at the median.
+// The first menu, cold, was 193.8 ms before the game was built for size
+// and paused only where it reads, on the machine of HACKING's figures.
+const kGoals = {
+  wasm: 68 * 1024,
+  served: 215 * 1024,
+  singleFile: 125 * 1024,
+  firstMenuCold: 200,
+  answer: 1000 / 60,
+};
 
 const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
@@ -132,6 +143,9 @@ async function main() {
   console.log(`whole page, served:       ${kb(served)} gzipped (xterm.js and its css ` +
     `${kb(gzipped(file('xterm.js')) + gzipped(file('xterm.css')))})`);
   console.log(`whole page, from disk:    ${kb(fromDisk)} gzipped (the wasm in base64 in cricket.js)`);
+  const singleFile = gzipped(file('cricket.js'));
+  console.log(`single-file build:        ${kb(fs.statSync(file('cricket.js')).size)}, ` +
+    `${kb(singleFile)} gzipped (cricket.js)`);
 
   const site = await serveSite(path.resolve(folder));
   const chromium = await launchChromium(executable);
@@ -145,6 +159,16 @@ async function main() {
   console.log(`Enter to the answer:      ${ms(answers)}`);
   await closeChromium(chromium);
   site.server.close();
+
+  const wasm = gzipped(file('cricket_streamed.wasm'));
+  const goal = (what, met) => console.log(`goal: ${what.padEnd(46)} ${met ? 'met' : 'NOT MET'}`);
+  goal(`wasm at most ${kb(kGoals.wasm)} gzipped`, wasm <= kGoals.wasm);
+  goal(`served page at most ${kb(kGoals.served)} gzipped`, served <= kGoals.served);
+  goal(`single-file build at most ${kb(kGoals.singleFile)} gzipped`,
+    singleFile <= kGoals.singleFile);
+  goal(`first menu, cold, within ${kGoals.firstMenuCold} ms`,
+    median(cold) <= kGoals.firstMenuCold);
+  goal(`Enter to the answer within one frame (16.7 ms)`, median(answers) <= kGoals.answer);
 }
 
 main().catch((error) => {

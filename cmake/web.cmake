@@ -30,6 +30,21 @@ set(cricket_web_link_options
   -lnodefs.js
 )
 
+# The game waits only in its read of standard input, so only the functions
+# that can be on the stack there are made able to pause and resume: the
+# list in web/asyncify_only.txt, found and checked as web/asyncify_census.js
+# tells. A census build instruments every function instead and keeps their
+# names, for that script to watch. The game is built for size (-Oz).
+option(CRICKET_WEB_ASYNCIFY_CENSUS
+  "Make every function of the browser build able to pause, with names, to find the ones that must" OFF)
+set(cricket_web_asyncify_only ${PROJECT_SOURCE_DIR}/web/asyncify_only.txt)
+if(CRICKET_WEB_ASYNCIFY_CENSUS)
+  set(cricket_web_pausing --profiling-funcs)
+else()
+  set(cricket_web_pausing -sASYNCIFY_ONLY=@${cricket_web_asyncify_only})
+endif()
+list(APPEND cricket_web_link_options -Oz)
+
 # The game's own pages and team files (cmake/data_files.cmake) are built
 # in; they are read at link time, so a changed one relinks the game.
 set(cricket_web_embedded)
@@ -44,12 +59,47 @@ function(cricket_link_for_web target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CRICKET_DATA_SOURCES})
 endfunction()
 
+# Links a game that reads the player's keys: only the listed functions can
+# pause.
+function(cricket_link_pausing_for_web target)
+  target_link_options(${target} PRIVATE ${cricket_web_pausing})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cricket_web_asyncify_only})
+endfunction()
+
+# The game's own code is built small and without exceptions (it throws
+# none, and the standard library's would end the program anyway); the
+# test-only programs' own files keep theirs.
+foreach(target IN ITEMS cricket_os cricket_console cricket_roster cricket_match cricket_app
+                        cricket)
+  target_compile_options(${target} PRIVATE -Oz -fno-exceptions)
+endforeach()
+
 cricket_link_for_web(cricket)
+cricket_link_pausing_for_web(cricket)
 target_link_options(cricket PRIVATE -sSINGLE_FILE)
 
 add_executable(cricket_streamed app/main.cpp)
 target_link_libraries(cricket_streamed PRIVATE cricket_app cricket_build_flags)
 cricket_link_for_web(cricket_streamed)
+cricket_link_pausing_for_web(cricket_streamed)
+target_compile_options(cricket_streamed PRIVATE -Oz -fno-exceptions)
+
+# Both builds of the page's game get one more pass of Debian's wasm-opt
+# after the link, the same on both, so that they keep the same wasm: in
+# cricket.js it is written out in base64, in cricket_streamed.wasm as it is.
+# (A census build keeps its functions' names instead.)
+find_program(WASM_OPT_PROGRAM NAMES wasm-opt REQUIRED)
+find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
+if(NOT CRICKET_WEB_ASYNCIFY_CENSUS)
+  add_custom_command(TARGET cricket POST_BUILD
+    COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/cmake/shrink_wasm.js ${WASM_OPT_PROGRAM}
+            $<TARGET_FILE:cricket>
+    VERBATIM)
+  add_custom_command(TARGET cricket_streamed POST_BUILD
+    COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/cmake/shrink_wasm.js ${WASM_OPT_PROGRAM}
+            $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
+    VERBATIM)
+endif()
 
 # The whole game with a scripted clock (tests/scripted_game), built the same
 # way, to compare its games with the other builds', and the program that
@@ -60,6 +110,7 @@ cricket_link_for_web(cricket_streamed)
 add_executable(cricket_scripted tests/scripted_game/main.cpp)
 target_link_libraries(cricket_scripted PRIVATE cricket_test_support cricket_build_flags)
 cricket_link_for_web(cricket_scripted)
+cricket_link_pausing_for_web(cricket_scripted)
 add_executable(cricket_case_folder tests/scripted_game/case_folder.cpp)
 target_link_libraries(cricket_case_folder PRIVATE cricket_test_support cricket_build_flags)
 cricket_link_for_web(cricket_case_folder)
@@ -100,6 +151,13 @@ add_test(NAME wasm_transcripts
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_scripted>
           $<TARGET_FILE:cricket_case_folder>)
 set_tests_properties(wasm_transcripts PROPERTIES TIMEOUT 300)
+# The same with one byte per read: every read pauses the game, wherever it
+# is made, so a function missing from web/asyncify_only.txt shows.
+add_test(NAME wasm_transcripts_one_byte
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/web/wasm_transcripts.sh --one-byte-reads ${NODE_PROGRAM}
+          $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_scripted>
+          $<TARGET_FILE:cricket_case_folder>)
+set_tests_properties(wasm_transcripts_one_byte PROPERTIES TIMEOUT 300)
 
 # The browser build as a console program: `build-web/cricket-node`.
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/cricket-node
@@ -113,6 +171,12 @@ add_test(NAME linked_files
   COMMAND ${PROJECT_SOURCE_DIR}/tests/web/linked_files_test.sh ${NODE_PROGRAM}
           $<TARGET_FILE:cricket>)
 set_tests_properties(linked_files PROPERTIES TIMEOUT 60)
+# The runner where the Linux game is careful: a working folder gone or too
+# long, data files that would make it wait, streams that fail or do not
+# block (CI also plays each case with the Linux game).
+add_test(NAME node_runner
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/web/runner_test.sh ${NODE_PROGRAM} $<TARGET_FILE:cricket>)
+set_tests_properties(node_runner PROPERTIES TIMEOUT 120)
 
 # The page plays the same game over HTTP and from disk.
 add_test(NAME same_wasm

@@ -81,10 +81,9 @@ long long write_once(int fd, const char* data, std::size_t size) {
 }
 
 // The host's streams never leave a read or a write waiting to be made
-// again, and the built-in files never block: there is nothing to wait for.
-bool wait_until_ready(int /*fd*/, bool /*for_output*/) {
-  errno = ENOSYS;
-  return false;
-}
+// again, and nothing else here can be waited on: a data file whose read
+// would wait is refused. The call's own error (EAGAIN) stands, so the game
+// reports the host's reason.
+bool wait_until_ready(int /*fd*/, bool /*for_output*/) { return false; }
 
 }  // namespace descriptor_platform

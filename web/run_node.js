@@ -12,6 +12,10 @@
 // are removed before it starts, so it reads the working directory alone, as
 // a game run from the Linux build tree of a checkout does (the golden
 // transcripts of missing files need that).
+//
+// --one-byte-reads is for the tests alone: each read of standard input
+// hands the game at most one byte, so the game pauses at every byte it
+// reads, wherever in its code the read is made.
 'use strict';
 
 const fs = require('fs');
@@ -99,7 +103,16 @@ function showEveryKindOfEntry(FS) {
   NODEFS.node_ops.readlink = (node) => {
     const hostPath = NODEFS.realPath(node);
     try {
-      return kHostRoot + path.resolve(path.dirname(hostPath), fs.readlinkSync(hostPath));
+      const target = fs.readlinkSync(hostPath);
+      if (path.isAbsolute(target)) {
+        return kHostRoot + target;
+      }
+      // A link in a working folder without a name is followed from where
+      // the link lies, in the game's own view.
+      if (!path.isAbsolute(hostPath)) {
+        return target;
+      }
+      return kHostRoot + path.resolve(path.dirname(hostPath), target);
     } catch (error) {
       if (!error.code) {
         throw error;
@@ -107,6 +120,95 @@ function showEveryKindOfEntry(FS) {
       throw new FS.ErrnoError(NODEFS.convertNodeCode(error));
     }
   };
+}
+
+// The game's own value of O_NONBLOCK (Emscripten's C library, as Linux's).
+const kGameNonBlocking = 0o4000;
+
+// The game's data files are opened as on Linux, without waiting: a name
+// that leads to a pipe, or to a file another program holds a lease on,
+// gives its answer at once instead of holding the game up. Emscripten drops
+// O_NONBLOCK before it asks Node to open a file, so it is put back here; a
+// read that would then wait fails with EAGAIN, which the game reports.
+function openWithoutWaiting(FS) {
+  const NODEFS = FS.filesystems.NODEFS;
+  const flagsForNode = NODEFS.flagsForNode;
+  NODEFS.flagsForNode = (flags) =>
+    flagsForNode(flags) | ((flags & kGameNonBlocking) !== 0 ? fs.constants.O_NONBLOCK : 0);
+}
+
+// While a data file is open, the game is told about what was opened, as
+// Linux tells it: Emscripten would answer the game's look at an open file
+// from its name, which another program may have swapped again since.
+function describeWhatWasOpened(FS) {
+  const NODEFS = FS.filesystems.NODEFS;
+  const { open, close } = NODEFS.stream_ops;
+  const getattr = NODEFS.node_ops.getattr;
+  NODEFS.stream_ops.open = (stream) => {
+    open(stream);
+    if (stream.nfd !== undefined) {
+      stream.node.opened = fs.fstatSync(stream.nfd);
+    }
+  };
+  NODEFS.stream_ops.close = (stream) => {
+    delete stream.node.opened;
+    close(stream);
+  };
+  NODEFS.node_ops.getattr = (node) => {
+    const opened = node.opened;
+    if (opened === undefined) {
+      return getattr(node);
+    }
+    const { dev, ino, mode, nlink, uid, gid, rdev, size, atime, mtime, ctime, blksize, blocks } =
+      opened;
+    return { dev, ino, mode, nlink, uid, gid, rdev, size, atime, mtime, ctime, blksize, blocks };
+  };
+}
+
+// The folder in which the working directory is seen when the system cannot
+// name it (it was removed, or its path is longer than the system's limit):
+// the folder itself, "." of this process, is shown there, so its files are
+// found as the Linux game finds them.
+const kNamelessWorkingFolder = '/working-folder';
+
+// Makes the game's working directory this process's: seen under kHostRoot
+// by its name, so that links and relative paths that climb out of it reach
+// the same files as on Linux, or else, when it has no name the system can
+// give, as the folder "." itself.
+function enterWorkingFolder(FS) {
+  try {
+    FS.chdir(kHostRoot + process.cwd());
+    return;
+  } catch (error) {
+    if (!error.code && !(error instanceof FS.ErrnoError)) {
+      throw error;
+    }
+  }
+  FS.mkdir(kNamelessWorkingFolder);
+  FS.mount(FS.filesystems.NODEFS, { root: '.' }, kNamelessWorkingFolder);
+  FS.chdir(kNamelessWorkingFolder);
+}
+
+// A fault of this runner (not of the game, which reports its own) ends the
+// game with one line on standard error and status 1, as the Linux game's
+// own failures do, rather than with a page of script; a control character
+// in it (a path may hold any) is shown as '?'. Emscripten's way of ending
+// the program (ExitStatus) is left to it.
+function endOnRunnerFault(programName) {
+  const end = (fault) => {
+    if (fault !== null && typeof fault === 'object' && fault.name === 'ExitStatus') {
+      return;
+    }
+    const message = String(fault instanceof Error ? fault.message : fault).split('\n')[0]
+      .replace(/[\x00-\x1f\x7f-\x9f]/g, '?');
+    try {
+      fs.writeSync(2, `${programName}: ${message}\n`);
+    } finally {
+      process.exit(1);
+    }
+  };
+  process.on('uncaughtException', end);
+  process.on('unhandledRejection', end);
 }
 
 // Removes a folder of the game's in-memory file system with all it holds.
@@ -125,30 +227,39 @@ function removeFolder(FS, folder) {
   FS.rmdir(folder);
 }
 
+const kOptions = ['--no-built-in-data', '--one-byte-reads'];
+
 function main() {
-  let args = process.argv.slice(2);
-  const withoutData = args[0] === '--no-built-in-data';
-  if (withoutData) {
-    args = args.slice(1);
+  const args = process.argv.slice(2);
+  const options = new Set();
+  while (kOptions.includes(args[0])) {
+    options.add(args.shift());
   }
+  const withoutData = options.has('--no-built-in-data');
+  const readSize = options.has('--one-byte-reads') ? () => 1 : (size) => size;
   const [program, ...gameArgs] = args;
   if (program === undefined) {
-    process.stderr.write('usage: node run_node.js [--no-built-in-data] GAME.js [ARGUMENTS...]\n');
+    process.stderr.write(
+      'usage: node run_node.js [--no-built-in-data] [--one-byte-reads] GAME.js [ARGUMENTS...]\n');
     process.exit(2);
   }
+  const programName = path.basename(program, '.js');
+  endOnRunnerFault(programName);
   const createCricket = require(path.resolve(program));
   // While a read waits, main has returned to Node's event loop and
   // Emscripten reports that as an exit; the game has not ended then.
   let reading = false;
   createCricket({
     arguments: gameArgs,
-    thisProgram: path.basename(program, '.js'),
+    thisProgram: programName,
     preRun: [
       (game) => {
         showEveryKindOfEntry(game.FS);
+        openWithoutWaiting(game.FS);
+        describeWhatWasOpened(game.FS);
         game.FS.mkdir(kHostRoot);
         game.FS.mount(game.FS.filesystems.NODEFS, { root: '/' }, kHostRoot);
-        game.FS.chdir(kHostRoot + process.cwd());
+        enterWorkingFolder(game.FS);
       },
     ],
     onRuntimeInitialized() {
@@ -159,7 +270,7 @@ function main() {
     cricketRead: async (fd, size) => {
       reading = true;
       try {
-        return await readStandardInput(size);
+        return await readStandardInput(readSize(size));
       } finally {
         reading = false;
       }
