@@ -28,11 +28,14 @@ DescriptorInput::int_type DescriptorInput::underflow() {
   return traits_type::to_int_type(buffer_[0]);
 }
 
-DescriptorOutput::DescriptorOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+DescriptorOutput::DescriptorOutput(int fd, const descriptor_io::SystemCalls& calls)
+    : fd_(fd), calls_(&calls) {
+  setp(buffer_, buffer_ + sizeof buffer_);
+}
 
 bool DescriptorOutput::write_pending() {
   const auto size = static_cast<std::size_t>(pptr() - pbase());
-  const bool written = error() == 0 && descriptor_io::write_all(fd_, pbase(), size);
+  const bool written = error() == 0 && descriptor_io::write_all(fd_, pbase(), size, *calls_);
   if (!written) {
     keep_error(errno);
   }
