@@ -102,33 +102,64 @@ std::size_t utf8_character_length(const char* text, std::size_t size) {
   return form.length > 0 && bytes_fitting(text, size, form) == form.length ? form.length : 0;
 }
 
-std::ostream& operator<<(std::ostream& out, const Shown& text) {
-  constexpr std::size_t kLongestCharacter = 4;
-  char chunk[512];
-  std::size_t used = 0;
+ShownCharacter shown_character(const char* text, std::size_t size, bool keeps_layout) {
+  const std::size_t length = utf8_character_length(text, size);
+  if (is_c1_character(text, length)) {
+    return {length, false};
+  }
+  if (length > 0) {
+    return {length, true};
+  }
+  if (is_cut_character(text, size)) {
+    return {size, false};  // the rest of the text, as one '?'
+  }
+  return {1, shown_byte(*text, keeps_layout) == *text};
+}
+
+namespace {
+
+bool is_plain(unsigned char byte) { return byte >= kFirstPrintable && byte < kDelete; }
+
+// Hands the text to `put` as the terminal gets it, in pieces taken straight
+// from the text: a run of characters that pass as they are, then a '?' for
+// the control that ended it, and so on. Plain printable ASCII, nearly all
+// of any name, passes without a closer look.
+template <typename Put>
+void put_shown(const Shown& text, Put put) {
+  std::size_t run_start = 0;
   std::size_t i = 0;
   while (i < text.size) {
-    if (used + kLongestCharacter > sizeof chunk) {
-      out.write(chunk, static_cast<std::streamsize>(used));
-      used = 0;
-    }
-    const char* at = text.text + i;
-    const std::size_t left = text.size - i;
-    const std::size_t length = utf8_character_length(at, left);
-    if (is_c1_character(at, length) || (length == 0 && is_cut_character(at, left))) {
-      chunk[used++] = kInPlaceOfControl;
-      i += length > 0 ? length : left;
-    } else if (length > 0) {
-      std::memcpy(chunk + used, at, length);
-      used += length;
-      i += length;
-    } else {
-      chunk[used++] = shown_byte(*at, text.keeps_layout);
+    if (is_plain(byte_at(text.text, i))) {
       ++i;
+      continue;
     }
+    const ShownCharacter character =
+        shown_character(text.text + i, text.size - i, text.keeps_layout);
+    if (!character.passes) {
+      if (i > run_start) {
+        put(text.text + run_start, i - run_start);
+      }
+      put(&kInPlaceOfControl, 1);
+      run_start = i + character.length;
+    }
+    i += character.length;
   }
-  out.write(chunk, static_cast<std::streamsize>(used));
+  if (text.size > run_start) {
+    put(text.text + run_start, text.size - run_start);
+  }
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Shown& text) {
+  put_shown(text, [&out](const char* piece, std::size_t size) {
+    out.write(piece, static_cast<std::streamsize>(size));
+  });
   return out;
+}
+
+void append_shown(std::string& line, const Shown& text) {
+  put_shown(text, [&line](const char* piece, std::size_t size) { line.append(piece, size); });
 }
 
 }  // namespace console
