@@ -126,26 +126,29 @@ bool is_plain(unsigned char byte) { return byte >= kFirstPrintable && byte < kDe
 // of any name, passes without a closer look.
 template <typename Put>
 void put_shown(const Shown& text, Put put) {
+  const char* const bytes = text.text;
+  const std::size_t size = text.size;
   std::size_t run_start = 0;
   std::size_t i = 0;
-  while (i < text.size) {
-    if (is_plain(byte_at(text.text, i))) {
+  for (;;) {
+    while (i < size && is_plain(byte_at(bytes, i))) {
       ++i;
-      continue;
     }
-    const ShownCharacter character =
-        shown_character(text.text + i, text.size - i, text.keeps_layout);
+    if (i == size) {
+      break;
+    }
+    const ShownCharacter character = shown_character(bytes + i, size - i, text.keeps_layout);
     if (!character.passes) {
       if (i > run_start) {
-        put(text.text + run_start, i - run_start);
+        put(bytes + run_start, i - run_start);
       }
       put(&kInPlaceOfControl, 1);
       run_start = i + character.length;
     }
     i += character.length;
   }
-  if (text.size > run_start) {
-    put(text.text + run_start, text.size - run_start);
+  if (size > run_start) {
+    put(bytes + run_start, size - run_start);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "console/standard_streams.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "os/descriptor_io.h"
 
@@ -52,6 +53,17 @@ DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
     pbump(1);
   }
   return traits_type::not_eof(c);
+}
+
+// Text that fits goes in with one copy; the stream buffer's own way, byte
+// counting and all, is kept for text that fills the buffer.
+std::streamsize DescriptorOutput::xsputn(const char* text, std::streamsize count) {
+  if (count <= epptr() - pptr()) {
+    std::memcpy(pptr(), text, static_cast<std::size_t>(count));
+    pbump(static_cast<int>(count));
+    return count;
+  }
+  return std::streambuf::xsputn(text, count);
 }
 
 int DescriptorOutput::sync() { return write_pending() ? 0 : -1; }

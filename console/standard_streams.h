@@ -56,6 +56,7 @@ class DescriptorOutput : public ErrorKeepingBuffer {
 
  protected:
   int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 
  private:

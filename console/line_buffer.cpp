@@ -1,0 +1,38 @@
+#include "console/line_buffer.h"
+
+#include <charconv>
+
+#include "console/console.h"
+
+namespace console {
+
+namespace {
+
+constexpr std::size_t kRoomForALine = 128;  // a longer line makes room for itself
+
+}  // namespace
+
+LineBuffer::LineBuffer() { line_.reserve(kRoomForALine); }
+
+LineBuffer::~LineBuffer() {
+  if (!line_.empty()) {
+    out().write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  }
+}
+
+void LineBuffer::add(const Shown& text) { append_shown(line_, text); }
+
+// As a stream writes a number: decimal digits, a minus sign when below 0.
+void LineBuffer::add(long long number) {
+  char digits[24];
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, number);
+  line_.append(digits, static_cast<std::size_t>(written.ptr - digits));
+}
+
+void LineBuffer::end_line() {
+  line_ += '\n';
+  say_whole_line(line_.data(), line_.size());
+  line_.clear();
+}
+
+}  // namespace console
