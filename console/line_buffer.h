@@ -2,8 +2,8 @@
 // Lines put together in memory and handed to the game's stream one whole
 // line at a time: the same bytes and the same flushes as console::say and
 // console::say_line, with one insertion into the stream a line instead of
-// one for every piece. The scoreboard, drawn before every ball, goes out
-// this way.
+// one for every piece. The scoreboard, drawn before every ball, and the
+// banner after it go out this way.
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ class LineBuffer {
   LineBuffer();
   LineBuffer(const LineBuffer&) = delete;
   LineBuffer& operator=(const LineBuffer&) = delete;
-  /// Anything said and not yet ended by a line goes to the stream, unflushed.
+  /// Anything said and not yet written goes to the stream, unflushed.
   ~LineBuffer();
 
   /// Adds every argument to the line, as console::say writes it.
@@ -34,12 +34,21 @@ class LineBuffer {
     end_line();
   }
 
+  /// Adds every argument and hands all that has been said to the stream in
+  /// one piece, unflushed, as console::say leaves its text.
+  template <typename... Parts>
+  void say_unflushed(const Parts&... parts) {
+    say(parts...);
+    write_said();
+  }
+
  private:
   // Inline, so that a quoted text's length is known where it is said.
   void add(std::string_view text) { line_.append(text.data(), text.size()); }
   void add(const Shown& text);
   void add(long long number);
   void end_line();
+  void write_said();
 
   std::string line_;
 };
