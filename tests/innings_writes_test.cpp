@@ -42,6 +42,7 @@ const descriptor_io::SystemCalls kCountedWrites{no_read, count_write, no_wait};
 std::vector<std::size_t> writes_of(const teammanagement& side, const InningsStart& start,
                                    const std::string& input, const std::vector<int>& computer) {
   std::vector<std::time_t> clock;
+  clock.reserve(computer.size());
   for (int number : computer) {
     clock.push_back(seconds_for(start.level, number));
   }
