@@ -1,5 +1,6 @@
 #include "console/shown_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace console {
@@ -120,6 +121,24 @@ namespace {
 
 bool is_plain(unsigned char byte) { return byte >= kFirstPrintable && byte < kDelete; }
 
+// Whether eight bytes are all plain, looked at as one word. Taking 0x20
+// from every byte leaves a top bit, where the byte had none, in some byte
+// exactly when some byte is below 0x20; adding 1 to every byte, or'ed with
+// the bytes, has a top bit exactly when some byte is above 0x7E. A borrow
+// or a carry that crosses into the next byte comes only from a byte that
+// has already made the answer no.
+constexpr unsigned char kLastPlain = kDelete - 1;
+constexpr std::uint64_t kEachByte = 0x0101010101010101U;
+constexpr std::uint64_t kTopBits = 0x8080808080808080U;
+
+bool all_plain(const char* eight) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, eight, sizeof word);
+  const std::uint64_t below_blank = (word - kEachByte * kFirstPrintable) & ~word & kTopBits;
+  const std::uint64_t above_tilde = ((word + kEachByte * (0x7FU - kLastPlain)) | word) & kTopBits;
+  return (below_blank | above_tilde) == 0;
+}
+
 // Hands the text to `put` as the terminal gets it, in pieces taken straight
 // from the text: a run of characters that pass as they are, then a '?' for
 // the control that ended it, and so on. Plain printable ASCII, nearly all
@@ -131,6 +150,9 @@ void put_shown(const Shown& text, Put put) {
   std::size_t run_start = 0;
   std::size_t i = 0;
   for (;;) {
+    while (size - i >= 8 && all_plain(bytes + i)) {
+      i += 8;
+    }
     while (i < size && is_plain(byte_at(bytes, i))) {
       ++i;
     }

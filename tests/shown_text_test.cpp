@@ -239,7 +239,7 @@ std::string expect_as_carefully(const std::string& bytes) {
 }
 
 // Every byte value, and every pair of them, alone, among plain letters, at
-// the start and at the end of a text.
+// the start and at the end of a text, and at each place of a longer one.
 TEST(ShownText, EveryByteAndEveryPairComeOutAsTheCarefulPathWritesThem) {
   int changed_between_letters = 0;
   for (int first = 0; first < 256; ++first) {
@@ -249,6 +249,11 @@ TEST(ShownText, EveryByteAndEveryPairComeOutAsTheCarefulPathWritesThem) {
     expect_as_carefully("Plain name" + b);
     const std::string between = expect_as_carefully("ab" + b + "cd");
     changed_between_letters += between != "ab" + b + "cd" ? 1 : 0;
+    for (std::size_t at = 0; at < 17; ++at) {  // at each place of two words of plain text
+      std::string line = "Seventeen letters";
+      line[at] = b[0];
+      expect_as_carefully(line);
+    }
     for (int second = 0; second < 256; ++second) {
       const std::string pair = b + static_cast<char>(second);
       expect_as_carefully(pair);
