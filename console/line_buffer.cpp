@@ -34,7 +34,13 @@ LineBuffer::~LineBuffer() {
 void LineBuffer::add(const Shown& text) { append_shown(line_, text); }
 
 // As a stream writes a number: decimal digits, a minus sign when below 0.
+// Most numbers on the scoreboard are a single digit (the runs of those yet
+// to bat, the balls of the over, the wickets), which is one character.
 void LineBuffer::add(long long number) {
+  if (number >= 0 && number <= 9) {
+    line_ += static_cast<char>('0' + number);
+    return;
+  }
   char digits[24];
   const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, number);
   line_.append(digits, static_cast<std::size_t>(written.ptr - digits));

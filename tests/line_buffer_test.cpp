@@ -74,9 +74,9 @@ TEST(LineBuffer, NumbersAreWrittenAsTheStreamWritesThem) {
     const char* written;
   };
   for (const Case c :
-       {Case{0, "0"}, Case{7, "7"}, Case{-1, "-1"}, Case{38, "38"}, Case{INT_MAX, "2147483647"},
-        Case{INT_MIN, "-2147483648"}, Case{LLONG_MAX, "9223372036854775807"},
-        Case{LLONG_MIN, "-9223372036854775808"}}) {
+       {Case{0, "0"}, Case{7, "7"}, Case{9, "9"}, Case{10, "10"}, Case{-1, "-1"}, Case{-9, "-9"},
+        Case{38, "38"}, Case{INT_MAX, "2147483647"}, Case{INT_MIN, "-2147483648"},
+        Case{LLONG_MAX, "9223372036854775807"}, Case{LLONG_MIN, "-9223372036854775808"}}) {
     const auto pieces = pieces_of([&] {
       LineBuffer line;
       line.say_line(c.number, " runs");
