@@ -1,46 +1,52 @@
-// How fast the innings plays and how much memory it holds: a long scripted
-// innings through the game's own code, written to /dev/null, and the time
-// the real executable takes to show its first menu.
+// How fast the innings plays against the least it could cost, and how much
+// memory it holds: a long scripted innings through the game's own code and
+// its own standard output buffer, written to /dev/null; the same write
+// calls, of the same sizes, made again with no game behind them (the
+// floor); and the time the real executable takes to show its first menu.
 //
-//   cricket_bench [deliveries]      (default 100000)
+//   cricket_bench [deliveries [rounds]]   (default 100000 deliveries, 11 rounds)
+//   cricket_bench --once deliveries       the innings once and nothing else,
+//                                         for a profiler
+//
+// The game and the floor take turns, and each keeps its best round, so a
+// moment when the machine was busy elsewhere counts against neither.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <istream>
+#include <ostream>
 #include <streambuf>
-#include <string>
 #include <vector>
 
 #include "console/console.h"
-#include "match/delivery_rules.h"
+#include "console/standard_streams.h"
 #include "match/game_clock.h"
 #include "match/myscore.h"
 #include "match/skill_level.h"
+#include "os/descriptor_io.h"
 #include "tests/support/clock_script.h"
 #include "tests/support/test_team.h"
 
 namespace {
 
-// The batsman's numbers, cycled; against the computer's 1 each one scores
-// (a 1 is bowled a 2), so no wicket falls and the chase never ends early.
-constexpr int kShots[] = {0, 2, 3, 4, 5, 6, 1};
-constexpr int kCycle = 7;
+// The batsman's numbers, cycled. The clock stands still, as it does for a
+// game typed ahead from a file, so the computer plays 1 every ball and each
+// of these scores: no wicket falls and the chase never ends early.
+constexpr int kShots[] = {0, 2, 3, 4, 5, 6};
+constexpr int kCycle = sizeof kShots / sizeof kShots[0];
 
 std::time_t second_for_one = 0;
-std::time_t second_for_two = 0;
-long long clock_calls = 0;
 
-std::time_t scripted_seconds() {
-  const long long ball = clock_calls++;
-  return kShots[ball % kCycle] == 1 ? second_for_two : second_for_one;
-}
+std::time_t frozen_seconds() { return second_for_one; }
 
 // The player's keys, made as they are read so the input takes no memory:
 // a number and a pause character for each ball.
@@ -66,34 +72,24 @@ class ScriptedKeys : public std::streambuf {
   char line_[4] = {'0', '\n', 'c', '\n'};
 };
 
-// Counts the bytes on their way to /dev/null.
-class CountingSink : public std::streambuf {
- public:
-  CountingSink() : null_("/dev/null", std::ios::binary) {}
-  long long bytes() const { return bytes_; }
+// The sizes of the game's write calls, kept while it plays the innings
+// whose writes the floor makes again.
+std::vector<std::uint32_t> write_sizes;
 
- protected:
-  int overflow(int c) override {
-    if (c != traits_type::eof()) {
-      ++bytes_;
-      null_.put(static_cast<char>(c));
-    }
-    return traits_type::not_eof(c);
+long long write_and_keep_size(int fd, const char* data, std::size_t size) {
+  const long long put = descriptor_io::system_calls().write_once(fd, data, size);
+  if (put > 0) {
+    write_sizes.push_back(static_cast<std::uint32_t>(put));
   }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    bytes_ += n;
-    null_.write(s, n);
-    return n;
-  }
-  int sync() override {
-    null_.flush();
-    return 0;
-  }
+  return put;
+}
 
- private:
-  std::ofstream null_;
-  long long bytes_ = 0;
-};
+const descriptor_io::SystemCalls& calls_that_keep_sizes() {
+  static const descriptor_io::SystemCalls calls{descriptor_io::system_calls().read_once,
+                                                write_and_keep_size,
+                                                descriptor_io::system_calls().wait_until_ready};
+  return calls;
+}
 
 struct InningsEnded {};
 [[noreturn]] void end_innings(int /*status*/) { throw InningsEnded{}; }
@@ -104,21 +100,26 @@ long peak_rss_kib() {
   return usage.ru_maxrss;
 }
 
-struct Figures {
-  double seconds;
-  long long bytes;
-  long peak_kib;
-};
+int open_null() {
+  const int fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    std::perror("cricket_bench: /dev/null");
+    std::exit(2);
+  }
+  return fd;
+}
 
-Figures play(long long deliveries) {
+// Plays the innings to /dev/null through the game's own output buffer and
+// gives the seconds it took.
+double play(long long deliveries, const descriptor_io::SystemCalls& calls) {
   const teammanagement side =
       testing_support::side_of_eleven("Bench XI", testing_support::numbered_players("Batter"));
+  const int null_fd = open_null();
   ScriptedKeys keys(deliveries);
   std::istream in(&keys);
-  CountingSink sink;
-  std::ostream out(&sink);
+  standard_streams::DescriptorOutput buffer(null_fd, calls);
+  std::ostream out(&buffer);
   console::use_streams(in, out);
-  clock_calls = 0;
   // No over limit and an unreachable target: only the end of the keys ends it.
   myscore innings(side, InningsStart{1, 2, 0, SkillLevel::Amateur, 2147483647, 0});
   const auto start = std::chrono::steady_clock::now();
@@ -127,9 +128,25 @@ Figures play(long long deliveries) {
   } catch (const InningsEnded&) {
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  out.flush();
   console::use_standard_streams();
-  return {took.count(), sink.bytes(), peak_rss_kib()};
+  close(null_fd);
+  return took.count();
+}
+
+// The floor: the kept write calls made again to /dev/null, and nothing else.
+double replay_writes() {
+  static char bytes[65536];
+  const int null_fd = open_null();
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::uint32_t size : write_sizes) {
+    if (write(null_fd, bytes, std::min<std::size_t>(size, sizeof bytes)) < 0) {
+      std::perror("cricket_bench: replaying a write");
+      std::exit(2);
+    }
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  close(null_fd);
+  return took.count();
 }
 
 double first_menu_milliseconds() {
@@ -172,24 +189,59 @@ double first_menu_milliseconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long long deliveries = argc > 1 ? std::atoll(argv[1]) : 100000;
   second_for_one = testing_support::seconds_for(SkillLevel::Amateur, 1);
-  second_for_two = testing_support::seconds_for(SkillLevel::Amateur, 2);
-  set_seconds_source(scripted_seconds);
+  set_seconds_source(frozen_seconds);
   console::set_program_end(end_innings);
+  const bool once = argc > 1 && std::strcmp(argv[1], "--once") == 0;
+  const int first_number = once ? 2 : 1;
+  const long long deliveries = argc > first_number ? std::atoll(argv[first_number]) : 100000;
+  const int rounds = !once && argc > 2 ? std::atoi(argv[2]) : 11;
+  if (deliveries < 1 || rounds < 1) {
+    std::fprintf(stderr, "usage: cricket_bench [deliveries [rounds]] | --once deliveries\n");
+    return 2;
+  }
+  if (once) {
+    play(deliveries, descriptor_io::system_calls());
+    return 0;
+  }
 
-  const Figures small = play(std::min(1000LL, deliveries));
-  const Figures large = play(deliveries);
-  std::printf("deliveries:              %lld\n", deliveries);
-  std::printf("deliveries per second:   %.0f\n", static_cast<double>(deliveries) / large.seconds);
-  std::printf("bytes per delivery:      %.1f\n",
-              static_cast<double>(large.bytes) / static_cast<double>(deliveries));
-  std::printf("peak memory, 1000 balls: %ld KiB\n", small.peak_kib);
-  std::printf("peak memory, %lld balls: %ld KiB\n", deliveries, large.peak_kib);
-  std::printf("first menu of cricket:   %.2f ms (median of 21 starts)\n",
+  // The memory first, before the write sizes are kept.
+  play(std::min(1000LL, deliveries), descriptor_io::system_calls());
+  const long small_kib = peak_rss_kib();
+  play(deliveries, descriptor_io::system_calls());
+  const long large_kib = peak_rss_kib();
+
+  write_sizes.reserve(static_cast<std::size_t>(deliveries) * 24);
+  play(deliveries, calls_that_keep_sizes());
+  long long bytes = 0;
+  for (const std::uint32_t size : write_sizes) {
+    bytes += size;
+  }
+
+  double game = 0;
+  double floor = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const double game_round = play(deliveries, descriptor_io::system_calls());
+    const double floor_round = replay_writes();
+    game = round == 0 ? game_round : std::min(game, game_round);
+    floor = round == 0 ? floor_round : std::min(floor, floor_round);
+  }
+
+  const auto per_delivery = [deliveries](double total) {
+    return total / static_cast<double>(deliveries);
+  };
+  std::printf("deliveries:                %lld (best of %d rounds)\n", deliveries, rounds);
+  std::printf("deliveries per second:     %.0f\n", 1 / per_delivery(game));
+  std::printf("the floor, same writes:    %.0f deliveries a second\n", 1 / per_delivery(floor));
+  std::printf("game against its floor:    %.2f\n", game / floor);
+  std::printf("write calls per delivery:  %.1f\n",
+              per_delivery(static_cast<double>(write_sizes.size())));
+  std::printf("bytes per delivery:        %.1f\n", per_delivery(static_cast<double>(bytes)));
+  std::printf("peak memory, %6lld balls: %ld KiB\n", std::min(1000LL, deliveries), small_kib);
+  std::printf("peak memory, %6lld balls: %ld KiB\n", deliveries, large_kib);
+  std::printf("first menu of cricket:     %.2f ms (median of 21 starts)\n",
               first_menu_milliseconds());
-  const bool flat =
-      static_cast<double>(large.peak_kib) <= 1.1 * static_cast<double>(small.peak_kib);
-  std::printf("memory flat within 10%%:  %s\n", flat ? "yes" : "NO");
+  const bool flat = static_cast<double>(large_kib) <= 1.1 * static_cast<double>(small_kib);
+  std::printf("memory flat within 10%%:    %s\n", flat ? "yes" : "NO");
   return flat ? 0 : 1;
 }

@@ -109,6 +109,23 @@ void flush() {
   }
 }
 
+// The stream's own checks around every insertion and flush cost more than
+// a short line: the line goes straight to the stream's buffer, and a buffer
+// that takes less than all of it, or cannot send it, fails the stream as
+// the stream's own write or flush would.
+void say_whole_line(const char* line, std::size_t size) {
+  if (output->good()) {
+    std::streambuf& buffer = *output->rdbuf();
+    const auto count = static_cast<std::streamsize>(size);
+    if (buffer.sputn(line, count) != count || buffer.pubsync() == -1) {
+      output->setstate(std::ios::badbit);
+    }
+  }
+  if (output->fail()) {
+    give_up("write to standard output", *output);
+  }
+}
+
 bool read_int(int& value) {
   flush();
   if (*input >> value) {

@@ -39,6 +39,10 @@ void say_line(const Parts&... parts) {
   flush();
 }
 
+/// Writes `size` bytes that end in a line end and flushes, as say_line
+/// does, with the bytes handed to the stream in one piece.
+void say_whole_line(const char* line, std::size_t size);
+
 /// Reads one integer by formatted extraction; blanks and line ends before it
 /// are skipped and the character after it stays pending. Returns false when
 /// the answer is not a number or does not fit in 32 bits; the rest of that

@@ -1,5 +1,6 @@
 #include "console/shown_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace console {
@@ -102,33 +103,88 @@ std::size_t utf8_character_length(const char* text, std::size_t size) {
   return form.length > 0 && bytes_fitting(text, size, form) == form.length ? form.length : 0;
 }
 
-std::ostream& operator<<(std::ostream& out, const Shown& text) {
-  constexpr std::size_t kLongestCharacter = 4;
-  char chunk[512];
-  std::size_t used = 0;
+ShownCharacter shown_character(const char* text, std::size_t size, bool keeps_layout) {
+  const std::size_t length = utf8_character_length(text, size);
+  if (is_c1_character(text, length)) {
+    return {length, false};
+  }
+  if (length > 0) {
+    return {length, true};
+  }
+  if (is_cut_character(text, size)) {
+    return {size, false};  // the rest of the text, as one '?'
+  }
+  return {1, shown_byte(*text, keeps_layout) == *text};
+}
+
+namespace {
+
+bool is_plain(unsigned char byte) { return byte >= kFirstPrintable && byte < kDelete; }
+
+// Whether eight bytes are all plain, looked at as one word. Taking 0x20
+// from every byte leaves a top bit, where the byte had none, in some byte
+// exactly when some byte is below 0x20; adding 1 to every byte, or'ed with
+// the bytes, has a top bit exactly when some byte is above 0x7E. A borrow
+// or a carry that crosses into the next byte comes only from a byte that
+// has already made the answer no.
+constexpr unsigned char kLastPlain = kDelete - 1;
+constexpr std::uint64_t kEachByte = 0x0101010101010101U;
+constexpr std::uint64_t kTopBits = 0x8080808080808080U;
+
+bool all_plain(const char* eight) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, eight, sizeof word);
+  const std::uint64_t below_blank = (word - kEachByte * kFirstPrintable) & ~word & kTopBits;
+  const std::uint64_t above_tilde = ((word + kEachByte * (0x7FU - kLastPlain)) | word) & kTopBits;
+  return (below_blank | above_tilde) == 0;
+}
+
+// Hands the text to `put` as the terminal gets it, in pieces taken straight
+// from the text: a run of characters that pass as they are, then a '?' for
+// the control that ended it, and so on. Plain printable ASCII, nearly all
+// of any name, passes without a closer look.
+template <typename Put>
+void put_shown(const Shown& text, Put put) {
+  const char* const bytes = text.text;
+  const std::size_t size = text.size;
+  std::size_t run_start = 0;
   std::size_t i = 0;
-  while (i < text.size) {
-    if (used + kLongestCharacter > sizeof chunk) {
-      out.write(chunk, static_cast<std::streamsize>(used));
-      used = 0;
+  for (;;) {
+    while (size - i >= 8 && all_plain(bytes + i)) {
+      i += 8;
     }
-    const char* at = text.text + i;
-    const std::size_t left = text.size - i;
-    const std::size_t length = utf8_character_length(at, left);
-    if (is_c1_character(at, length) || (length == 0 && is_cut_character(at, left))) {
-      chunk[used++] = kInPlaceOfControl;
-      i += length > 0 ? length : left;
-    } else if (length > 0) {
-      std::memcpy(chunk + used, at, length);
-      used += length;
-      i += length;
-    } else {
-      chunk[used++] = shown_byte(*at, text.keeps_layout);
+    while (i < size && is_plain(byte_at(bytes, i))) {
       ++i;
     }
+    if (i == size) {
+      break;
+    }
+    const ShownCharacter character = shown_character(bytes + i, size - i, text.keeps_layout);
+    if (!character.passes) {
+      if (i > run_start) {
+        put(bytes + run_start, i - run_start);
+      }
+      put(&kInPlaceOfControl, 1);
+      run_start = i + character.length;
+    }
+    i += character.length;
   }
-  out.write(chunk, static_cast<std::streamsize>(used));
+  if (size > run_start) {
+    put(bytes + run_start, size - run_start);
+  }
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Shown& text) {
+  put_shown(text, [&out](const char* piece, std::size_t size) {
+    out.write(piece, static_cast<std::streamsize>(size));
+  });
   return out;
+}
+
+void append_shown(std::string& line, const Shown& text) {
+  put_shown(text, [&line](const char* piece, std::size_t size) { line.append(piece, size); });
 }
 
 }  // namespace console

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 
 namespace console {
 
@@ -36,10 +37,28 @@ char shown_byte(char c, bool keeps_layout);
 /// text (of size bytes), or 0 when it does not start with one.
 std::size_t utf8_character_length(const char* text, std::size_t size);
 
+/// What the terminal gets for the character that starts text (of size > 0
+/// bytes): it takes `length` bytes, which either pass as they are or are
+/// shown together as one '?'.
+struct ShownCharacter {
+  std::size_t length;
+  bool passes;
+};
+
+/// The careful look at one character: a whole UTF-8 character passes unless
+/// it is a C1 control; one cut short by the end of the text takes the rest
+/// of it; any other byte stands alone (see shown_byte). Writing a text is
+/// this, character after character; plain printable ASCII, which always
+/// passes, is let through without it.
+ShownCharacter shown_character(const char* text, std::size_t size, bool keeps_layout);
+
 /// Writes the text with its control characters shown as '?'. A UTF-8
 /// character cut short by the end of the text (a name cut at its 28th byte)
 /// is shown as one '?', so the terminal never takes the game's next byte as
 /// the rest of it.
 std::ostream& operator<<(std::ostream& out, const Shown& text);
+
+/// Adds the text to a line being put together, as operator<< writes it.
+void append_shown(std::string& line, const Shown& text);
 
 }  // namespace console

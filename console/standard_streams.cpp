@@ -1,6 +1,7 @@
 #include "console/standard_streams.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "os/descriptor_io.h"
 #include "os/standard_descriptors.h"
@@ -22,11 +23,14 @@ DescriptorInput::int_type DescriptorInput::underflow() {
   return traits_type::to_int_type(buffer_[0]);
 }
 
-DescriptorOutput::DescriptorOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+DescriptorOutput::DescriptorOutput(int fd, const descriptor_io::SystemCalls& calls)
+    : fd_(fd), calls_(&calls) {
+  setp(buffer_, buffer_ + sizeof buffer_);
+}
 
 bool DescriptorOutput::write_pending() {
   const auto size = static_cast<std::size_t>(pptr() - pbase());
-  const bool written = error() == 0 && descriptor_io::write_all(fd_, pbase(), size);
+  const bool written = error() == 0 && descriptor_io::write_all(fd_, pbase(), size, *calls_);
   if (!written) {
     keep_error(errno);
   }
@@ -43,6 +47,17 @@ DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
     pbump(1);
   }
   return traits_type::not_eof(c);
+}
+
+// Text that fits goes in with one copy; the stream buffer's own way, byte
+// counting and all, is kept for text that fills the buffer.
+std::streamsize DescriptorOutput::xsputn(const char* text, std::streamsize count) {
+  if (count <= epptr() - pptr()) {
+    std::memcpy(pptr(), text, static_cast<std::size_t>(count));
+    pbump(static_cast<int>(count));
+    return count;
+  }
+  return std::streambuf::xsputn(text, count);
 }
 
 int DescriptorOutput::sync() { return write_pending() ? 0 : -1; }

@@ -10,6 +10,8 @@
 #include <streambuf>
 #include <string>
 
+#include "os/descriptor_io.h"
+
 namespace standard_streams {
 
 /// A stream buffer that keeps the error number of its first failed read or
@@ -44,19 +46,24 @@ class DescriptorInput : public ErrorKeepingBuffer {
 };
 
 /// Collects output until a flush (or a full buffer) and then writes it all
-/// to a file descriptor. After a failed write nothing more is written.
+/// to a file descriptor. After a failed write nothing more is written. The
+/// writes are the system's own unless a test or the benchmark hands in
+/// stand-ins that count them.
 class DescriptorOutput : public ErrorKeepingBuffer {
  public:
-  explicit DescriptorOutput(int fd);
+  explicit DescriptorOutput(
+      int fd, const descriptor_io::SystemCalls& calls = descriptor_io::system_calls());
 
  protected:
   int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 
  private:
   bool write_pending();
 
   int fd_;
+  const descriptor_io::SystemCalls* calls_;
   char buffer_[8192] = {};
 };
 

@@ -7,24 +7,35 @@ namespace {
 // How the computer's numbers are made: the seconds on the clock grow into
 // 31 words by a multiplicative step, the first three are copied after them,
 // and from then on each new word is the sum (modulo 2^32) of the words 31
-// and 3 places back. Only the last kWords words are ever needed, so they
-// live in a fixed ring: the memory stays the same however long a game runs.
-constexpr int kSeedWords = 31;
+// and 3 places back. Only the last 31 words are ever needed, so they live
+// in a fixed ring: the memory stays the same however long a game runs. In
+// a ring of 31, the three words copied after the first 31 fall on the
+// words they copy, so the copy is made by moving on past them.
+constexpr int kWords = 31;
 constexpr int kFarLag = 31;
 constexpr int kNearLag = 3;
-constexpr int kWords = 34;
+constexpr int kCopied = 3;
 constexpr int kThrownAway = 310;  // r(34) to r(343) are never played
 
-std::uint32_t ring[kWords];
-int next_slot = 0;  // where the next word goes: its index modulo kWords
-bool seeded = false;
+struct Ring {
+  std::uint32_t words[kWords];
+  int next_slot;  // where the next word goes: its index modulo kWords
+};
 
-std::uint32_t words_back(int lag) { return ring[(next_slot + kWords - lag) % kWords]; }
+Ring ring{};
+
+// The ring as a seeding left it, and the seed it came from: the clock
+// gives the same second for many reads in a row, and seeding with it again
+// starts the same sequence again, so the ring is put back as it was.
+Ring ring_after_seeding{};
+std::int32_t seed_of_saved_ring = 0;  // 0: never seeded (a seed of 0 counts as 1)
+
+std::uint32_t words_back(int lag) { return ring.words[(ring.next_slot + kWords - lag) % kWords]; }
 
 std::uint32_t make_next_word() {
   const std::uint32_t made = words_back(kFarLag) + words_back(kNearLag);
-  ring[next_slot] = made;
-  next_slot = (next_slot + 1) % kWords;
+  ring.words[ring.next_slot] = made;
+  ring.next_slot = (ring.next_slot + 1) % kWords;
   return made;
 }
 
@@ -39,6 +50,18 @@ std::int32_t multiplicative_step(std::int32_t previous) {
   return next;
 }
 
+void fill_ring(std::int32_t x) {
+  ring.words[0] = static_cast<std::uint32_t>(x);
+  for (int i = 1; i < kWords; ++i) {
+    x = multiplicative_step(x);
+    ring.words[i] = static_cast<std::uint32_t>(x);
+  }
+  ring.next_slot = kCopied;  // r(31) to r(33) are r(0) to r(2), in their slots
+  for (int i = 0; i < kThrownAway; ++i) {
+    make_next_word();
+  }
+}
+
 }  // namespace
 
 void seed_game_random(unsigned int seed) {
@@ -46,23 +69,16 @@ void seed_game_random(unsigned int seed) {
   if (x == 0) {
     x = 1;
   }
-  ring[0] = static_cast<std::uint32_t>(x);
-  for (int i = 1; i < kSeedWords; ++i) {
-    x = multiplicative_step(x);
-    ring[i] = static_cast<std::uint32_t>(x);
+  if (x != seed_of_saved_ring) {
+    fill_ring(x);
+    ring_after_seeding = ring;
+    seed_of_saved_ring = x;
   }
-  for (int i = kSeedWords; i < kWords; ++i) {
-    ring[i] = ring[i - kSeedWords];
-  }
-  next_slot = 0;  // r(34) takes the slot of r(0)
-  for (int i = 0; i < kThrownAway; ++i) {
-    make_next_word();
-  }
-  seeded = true;
+  ring = ring_after_seeding;
 }
 
 int game_random() {
-  if (!seeded) {
+  if (seed_of_saved_ring == 0) {
     seed_game_random(1);  // an unseeded sequence starts as seed 1 does
   }
   return static_cast<int>(make_next_word() >> 1);

@@ -5,7 +5,9 @@
 // Linux build play the same game, and a test that scripts the clock knows
 // each number the computer will play.
 
-/// Starts the sequence afresh from `seed` (0 counts as 1).
+/// Starts the sequence afresh from `seed` (0 counts as 1). Seeding again
+/// with the seed of the last seeding, as the clock does while its second
+/// lasts, puts back the state that seeding made instead of making it anew.
 void seed_game_random(unsigned int seed);
 
 /// The next number of the sequence, 0 to 2147483647.

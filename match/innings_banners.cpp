@@ -1,6 +1,6 @@
 #include "match/innings_banners.h"
 
-#include "console/console.h"
+#include "console/line_buffer.h"
 #include "match/delivery_rules.h"
 
 namespace {
@@ -23,39 +23,42 @@ const char* wicket_line(int kind) {
 
 }  // namespace
 
+// Each banner goes to the stream in one piece; the pause or the read that
+// follows flushes it.
 void write_runs_banner(int runs) {
-  console::say("\n\n", kBallRule);
-  console::say("        Batsmen scored ", runs, " runs\n");
-  console::say(kBallRule, "\n");
+  console::LineBuffer banner;
+  banner.say_unflushed("\n\n", kBallRule, "        Batsmen scored ", runs, " runs\n", kBallRule,
+                       "\n");
 }
 
 void write_extra_banner(bool wide) {
-  console::say("\n\n", kBallRule);
-  console::say(wide ? "             Wide Ball             \n"
-                    : "             No Ball             \n");
-  console::say(kBallRule, "\n");
+  console::LineBuffer banner;
+  banner.say_unflushed(
+      "\n\n", kBallRule,
+      wide ? "             Wide Ball             \n" : "             No Ball             \n",
+      kBallRule, "\n");
 }
 
 void write_wicket_banner(int kind) {
-  console::say("\n\n", kEventRule);
-  console::say(wicket_line(kind));
-  console::say(kEventRule);
+  console::LineBuffer banner;
+  banner.say_unflushed("\n\n", kEventRule, wicket_line(kind), kEventRule);
 }
 
 void write_over_complete_banner() {
-  console::say("\n\n", kEventRule);
-  console::say("           Over Complete\n");
-  console::say(kEventRule);
+  console::LineBuffer banner;
+  banner.say_unflushed("\n\n", kEventRule, "           Over Complete\n", kEventRule);
 }
 
 void write_win_banner() {
-  console::say("\n\n************************************************\n");
-  console::say("    Congratulations you have won the match   \n");
-  console::say("************************************************\n");
+  console::LineBuffer banner;
+  banner.say_unflushed("\n\n************************************************\n",
+                       "    Congratulations you have won the match   \n",
+                       "************************************************\n");
 }
 
 void write_loss_banner() {
-  console::say("\n\n********************************************\n");
-  console::say(" You Lost the game.... Better luck next time \n");
-  console::say("**********************************************\n");
+  console::LineBuffer banner;
+  banner.say_unflushed("\n\n********************************************\n",
+                       " You Lost the game.... Better luck next time \n",
+                       "**********************************************\n");
 }

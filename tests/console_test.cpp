@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/line_buffer.h"
 #include "console/standard_streams.h"
 
 #include "tests/support/game_run.h"
@@ -195,6 +196,10 @@ struct FlushPoint {
 };
 
 void a_line() { console::say_line("Player 1:"); }
+void a_buffered_line() {
+  console::LineBuffer line;
+  line.say_line("Player ", 1, ":");
+}
 void an_end() { console::end_program(0); }
 
 // The end's own flush failing must end the game just once, with status 1,
@@ -203,7 +208,7 @@ const FlushPoint kFlushPoints[] = {
     {"read_int", read_an_int},  {"pause", console::pause},
     {"read_word", read_a_word}, {"read_name_line", read_a_name_line},
     {"say_line", a_line},       {"clear_screen", console::clear_screen},
-    {"end_program", an_end}};
+    {"end_program", an_end},    {"line_buffer", a_buffered_line}};
 
 std::string flush_point_name(const testing::TestParamInfo<FlushPoint>& info) {
   return info.param.name;

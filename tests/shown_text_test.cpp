@@ -2,8 +2,11 @@
 
 #include "console/shown_text.h"
 
+#include <cstdint>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +201,102 @@ TEST(ShownText, ALongBlockComesOutWholeAcrossItsChunks) {
   page[512] = '\n';
   expected[512] = '\n';
   EXPECT_EQ(written(shown_page(page.data(), page.size())), expected);
+}
+
+// The careful path alone: the text character by character, with no quick
+// way for plain ASCII, as the writer must come out.
+std::string written_carefully(const console::Shown& text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size) {
+    const console::ShownCharacter character =
+        console::shown_character(text.text + i, text.size - i, text.keeps_layout);
+    out += character.passes ? std::string(text.text + i, character.length) : std::string("?");
+    i += character.length;
+  }
+  return out;
+}
+
+std::string appended(const console::Shown& text) {
+  std::string line = "line:";
+  console::append_shown(line, text);
+  return line.substr(5);
+}
+
+// The writer, to a stream and to a line, against the careful path; a name
+// and a page of the same bytes. Gives the name as written.
+std::string expect_as_carefully(const std::string& bytes) {
+  for (const bool page : {false, true}) {
+    const console::Shown text = page ? shown_page(bytes.data(), bytes.size())
+                                     : console::Shown{bytes.data(), bytes.size(), false};
+    const std::string careful = written_carefully(text);
+    EXPECT_EQ(written(text), careful)
+        << (page ? "page " : "name ") << testing::PrintToString(bytes);
+    EXPECT_EQ(appended(text), careful)
+        << (page ? "page " : "name ") << testing::PrintToString(bytes);
+  }
+  return written(console::Shown{bytes.data(), bytes.size(), false});
+}
+
+// Every byte value, and every pair of them, alone, among plain letters, at
+// the start and at the end of a text, and at each place of a longer one.
+TEST(ShownText, EveryByteAndEveryPairComeOutAsTheCarefulPathWritesThem) {
+  int changed_between_letters = 0;
+  for (int first = 0; first < 256; ++first) {
+    const std::string b(1, static_cast<char>(first));
+    expect_as_carefully(b);
+    expect_as_carefully(b + "Plain name");
+    expect_as_carefully("Plain name" + b);
+    const std::string between = expect_as_carefully("ab" + b + "cd");
+    changed_between_letters += between != "ab" + b + "cd" ? 1 : 0;
+    for (std::size_t at = 0; at < 17; ++at) {  // at each place of two words of plain text
+      std::string line = "Seventeen letters";
+      line[at] = b[0];
+      expect_as_carefully(line);
+    }
+    for (int second = 0; second < 256; ++second) {
+      const std::string pair = b + static_cast<char>(second);
+      expect_as_carefully(pair);
+      expect_as_carefully("Zo" + pair + "e");
+    }
+  }
+  EXPECT_EQ(changed_between_letters, 65);  // 0x00 to 0x1F, 0x7F and 0x80 to 0x9F
+}
+
+// Random texts from a fixed seed, their bytes drawn mostly from the kinds
+// that begin or continue a character: plain ASCII, controls, C1 bytes,
+// continuation bytes and lead bytes, with runs of plain text between.
+TEST(ShownText, RandomTextsComeOutAsTheCarefulPathWritesThem) {
+  std::mt19937 random(20251221U);
+  const auto draw = [&random](std::uint32_t below) {
+    return static_cast<std::uint32_t>(random() % below);
+  };
+  const unsigned char kKinds[][2] = {
+      {0x20, 0x7E}, {0x00, 0x1F}, {0x7F, 0x7F}, {0x80, 0x9F},
+      {0xA0, 0xBF}, {0xC0, 0xDF}, {0xE0, 0xEF}, {0xF0, 0xFF},
+  };
+  for (int t = 0; t < 3000; ++t) {
+    std::string text;
+    const std::uint32_t length = draw(120);
+    while (text.size() < length) {
+      const auto* kind = kKinds[draw(sizeof kKinds / sizeof kKinds[0])];
+      const std::uint32_t repeat = kind[0] == 0x20 ? 1 + draw(12) : 1;
+      for (std::uint32_t k = 0; k < repeat; ++k) {
+        text += static_cast<char>(kind[0] + draw(kind[1] - kind[0] + 1U));
+      }
+    }
+    expect_as_carefully(text);
+  }
+}
+
+// A name whose controls and characters sit between runs of plain text.
+TEST(ShownText, PlainRunsAndTheCharactersBetweenThem) {
+  EXPECT_EQ(written(shown("Run one\x1b[2Jrun two\xC3\xA9run\xC2\x9Bthree\x7F")),
+            "Run one?[2Jrun two\xC3\xA9run?three?");
+  EXPECT_EQ(written(shown("\x01\x02plain\x03")), "??plain?");
+  EXPECT_EQ(written(shown("plain\xE2\x80")), "plain?");
+  const std::string page = "\tTab\r\nline\x1b\n";
+  EXPECT_EQ(written(shown_page(page.data(), page.size())), "\tTab\r\nline?\n");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// Lines put together in memory and handed to the game's stream one whole
+// line at a time: the same bytes and the same flushes as console::say and
+// console::say_line, with one insertion into the stream a line instead of
+// one for every piece. The scoreboard, drawn before every ball, and the
+// banner after it go out this way.
+
+#include <string>
+#include <string_view>
+
+#include "console/shown_text.h"
+
+namespace console {
+
+class LineBuffer {
+ public:
+  LineBuffer();
+  LineBuffer(const LineBuffer&) = delete;
+  LineBuffer& operator=(const LineBuffer&) = delete;
+  /// Anything said and not yet written goes to the stream, unflushed.
+  ~LineBuffer();
+
+  /// Adds every argument to the line, as console::say writes it.
+  template <typename... Parts>
+  void say(const Parts&... parts) {
+    (add(parts), ...);
+  }
+
+  /// Adds every argument and one line end, writes the line to the stream
+  /// in one piece and flushes, as console::say_line does.
+  template <typename... Parts>
+  void say_line(const Parts&... parts) {
+    say(parts...);
+    end_line();
+  }
+
+  /// Adds every argument and hands all that has been said to the stream in
+  /// one piece, unflushed, as console::say leaves its text.
+  template <typename... Parts>
+  void say_unflushed(const Parts&... parts) {
+    say(parts...);
+    write_said();
+  }
+
+ private:
+  // Inline, so that a quoted text's length is known where it is said.
+  void add(std::string_view text) { line_.append(text.data(), text.size()); }
+  void add(const Shown& text);
+  void add(long long number);
+  void end_line();
+  void write_said();
+
+  std::string line_;
+};
+
+}  // namespace console

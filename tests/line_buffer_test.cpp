@@ -1,0 +1,136 @@
+// The scoreboard's lines: put together in memory, each handed to the stream
+// in one piece, with the bytes and the flushes that say and say_line give.
+
+#include "console/line_buffer.h"
+
+#include <climits>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "tests/support/game_run.h"
+
+namespace {
+using console::LineBuffer;
+
+// Every piece the stream is handed, as it is handed over.
+class Pieces : public std::streambuf {
+ public:
+  const std::vector<std::string>& pieces() const { return pieces_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      pieces_.emplace_back(1, traits_type::to_char_type(c));
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    pieces_.emplace_back(text, static_cast<std::size_t>(count));
+    return count;
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+};
+
+// The stream pieces of a body that writes through the console.
+template <typename Body>
+std::vector<std::string> pieces_of(Body body) {
+  testing_support::InProcessGame game("", {});
+  Pieces stream_buffer;
+  std::ostream out(&stream_buffer);
+  std::istringstream in;
+  game.run([&] {
+    console::use_streams(in, out);
+    body();
+  });
+  return stream_buffer.pieces();
+}
+
+TEST(LineBuffer, EachLineGoesToTheStreamInOnePiece) {
+  const auto pieces = pieces_of([] {
+    LineBuffer board;
+    board.say(console::shown("Zo\xc3\xab \x1b[2J"), "  ", 12);
+    board.say("(", 7LL, ")");
+    board.say_line();
+    board.say_line("Over ", 3LL, ".", 4, "  Wicket ", 0);
+    board.say_line();
+  });
+  const std::vector<std::string> expected = {"Zo\xc3\xab ?[2J  12(7)\n", "Over 3.4  Wicket 0\n",
+                                             "\n"};
+  EXPECT_EQ(pieces, expected);
+}
+
+TEST(LineBuffer, NumbersAreWrittenAsTheStreamWritesThem) {
+  struct Case {
+    long long number;
+    const char* written;
+  };
+  for (const Case c :
+       {Case{0, "0"}, Case{7, "7"}, Case{9, "9"}, Case{10, "10"}, Case{-1, "-1"}, Case{-9, "-9"},
+        Case{38, "38"}, Case{INT_MAX, "2147483647"}, Case{INT_MIN, "-2147483648"},
+        Case{LLONG_MAX, "9223372036854775807"}, Case{LLONG_MIN, "-9223372036854775808"}}) {
+    const auto pieces = pieces_of([&] {
+      LineBuffer line;
+      line.say_line(c.number, " runs");
+    });
+    ASSERT_EQ(pieces.size(), 1U);
+    EXPECT_EQ(pieces[0], std::string(c.written) + " runs\n");
+    std::ostringstream stream;
+    stream << c.number << " runs\n";
+    EXPECT_EQ(pieces[0], stream.str());
+  }
+}
+
+TEST(LineBuffer, FlushesAtEachLineEndAndOnlyThere) {
+  testing_support::InProcessGame game("", {});
+  testing_support::Screen screen;
+  std::ostream out(&screen);
+  std::istringstream in;
+  game.run([&] {
+    console::use_streams(in, out);
+    {
+      LineBuffer board;
+      board.say("Extra ", 4);
+      EXPECT_EQ(screen.shown() + screen.unflushed(), "") << "said, not yet written";
+      board.say_line();
+      EXPECT_EQ(screen.shown(), "Extra 4\n");
+      EXPECT_EQ(screen.unflushed(), "");
+      board.say("left over");
+    }
+    EXPECT_EQ(screen.shown(), "Extra 4\n");
+    EXPECT_EQ(screen.unflushed(), "left over") << "written as it goes, unflushed";
+  });
+}
+
+// Output that takes no byte at all, and would flush without complaint.
+class TakesNothing : public std::streambuf {
+ protected:
+  int_type overflow(int_type /*c*/) override { return traits_type::eof(); }
+};
+
+TEST(LineBuffer, ALineTheStreamDoesNotTakeEndsTheGame) {
+  testing_support::InProcessGame game("", {});
+  TakesNothing refusing;
+  std::ostream out(&refusing);
+  std::istringstream in;
+  bool returned = false;
+  const auto result = game.run([&] {
+    console::use_streams(in, out);
+    LineBuffer line;
+    line.say_line("Over ", 1);
+    returned = true;
+  });
+  EXPECT_FALSE(returned);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot write to standard output\n");
+}
+
+}  // namespace
