@@ -122,6 +122,7 @@ add_test(NAME same_wasm
           $<TARGET_FILE:cricket> $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm)
 
 add_test(NAME line_editor COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/line_editor_test.js)
+add_test(NAME input_queue COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/input_queue_test.js)
 
 find_program(CHROMIUM_PROGRAM NAMES chromium)
 if(CHROMIUM_PROGRAM AND EXISTS ${cricket_node_modules}/puppeteer-core)
