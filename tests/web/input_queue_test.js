@@ -6,7 +6,7 @@
 
 const assert = require('assert');
 const path = require('path');
-const { InputQueue } = require(path.join(__dirname, '../../web/site/input_queue.js'));
+const { InputQueue, KeyQueue, kPasteLimit } = require(path.join(__dirname, '../../web/site/input_queue.js'));
 
 const text = (bytes) => Buffer.from(bytes).toString('utf8');
 const line = (value) => new Uint8Array(Buffer.from(value, 'utf8'));
@@ -77,6 +77,35 @@ const checks = [
     const reading = input.read(10);
     assert.strictEqual(input.waiting(), false, 'a read with a line queued is not a wait');
     await reading;
+  }],
+  ['keys are kept and given back in the order they came', async () => {
+    const keys = new KeyQueue();
+    for (const data of ['2', '\r', '1\r\n3\r']) {
+      assert.strictEqual(keys.keep(data), true);
+    }
+    assert.deepStrictEqual([keys.next(), keys.next(), keys.next(), keys.next()],
+      ['2', '\r', '1\r\n3\r', undefined]);
+  }],
+  ['a paste of 64 KiB is kept; one byte more is refused, and the keys around it stay', async () => {
+    assert.strictEqual(kPasteLimit, 65536);
+    const keys = new KeyQueue();
+    assert.strictEqual(keys.keep('4'), true);
+    assert.strictEqual(keys.keep('y'.repeat(65536)), true);
+    assert.strictEqual(keys.keep('y'.repeat(65537)), false);
+    // 21,846 two-byte characters are 43,692 bytes; as three-byte ones, 65,538.
+    assert.strictEqual(keys.keep('ë'.repeat(21846)), true);
+    assert.strictEqual(keys.keep('李'.repeat(21846)), false);
+    assert.strictEqual(keys.keep('\r'), true);
+    assert.deepStrictEqual([keys.next(), keys.next().length, keys.next().length, keys.next()],
+      ['4', 65536, 21846, '\r']);
+  }],
+  ['a 64 MB paste is refused at once', async () => {
+    const keys = new KeyQueue();
+    const paste = '1'.repeat(64 * 1024 * 1024);
+    const started = process.hrtime.bigint();
+    assert.strictEqual(keys.keep(paste), false);
+    assert.ok(process.hrtime.bigint() - started < 50000000n, 'the refusal took 50 ms or more');
+    assert.strictEqual(keys.next(), undefined);
   }],
 ];
 

@@ -1,13 +1,46 @@
-// The player's lines on their way to the game, as a terminal's input queue
-// holds them for a console program: the line editor hands lines over (or
-// the end of input), and each read of the game takes at most the bytes it
-// asks for, waiting while nothing is queued. After the end of input every
-// read ends too.
+// The player's keys and lines on their way to the game, as a terminal's
+// input queue holds them for a console program. Keys (and pastes) are kept
+// in order until the game can take them: before it has loaded, and while
+// it works on the last answer; a paste larger than kPasteLimit is refused
+// whole. The line editor hands lines over (or the end of input), and each
+// read of the game takes at most the bytes it asks for, waiting while
+// nothing is queued. After the end of input every read ends too.
 //
 // A classic script rather than a module, so the page also works opened from
 // disk; in Node it is required as a CommonJS module (tests/web).
 (function (exports) {
   'use strict';
+
+  const kPasteLimit = 64 * 1024;  // bytes of UTF-8
+  const encoder = new TextEncoder();
+
+  class KeyQueue {
+    constructor() {
+      this.kept = [];
+    }
+
+    /// Keeps what the terminal reports for keys or a paste; false, and
+    /// nothing kept, when it is larger than kPasteLimit.
+    keep(data) {
+      // A UTF-8 text has at least as many bytes as UTF-16 units, so a long
+      // one is refused before it is encoded.
+      if (data.length > kPasteLimit || encoder.encode(data).length > kPasteLimit) {
+        return false;
+      }
+      this.kept.push(data);
+      return true;
+    }
+
+    /// The oldest kept keys, or undefined when none are kept.
+    next() {
+      return this.kept.shift();
+    }
+
+    /// Forgets every kept key.
+    drop() {
+      this.kept = [];
+    }
+  }
 
   class InputQueue {
     constructor() {
@@ -69,4 +102,6 @@
   }
 
   exports.InputQueue = InputQueue;
+  exports.KeyQueue = KeyQueue;
+  exports.kPasteLimit = kPasteLimit;
 })(typeof module === 'object' ? module.exports : window);
