@@ -21,7 +21,8 @@ const { serveSite, launchChromium, closeChromium } =
 
 const kFirstMenu = '2. Go to game :';
 const kPageFiles = ['index.html', 'style.css', 'xterm.css', 'xterm.js', 'addon-fit.js',
-  'line_editor.js', 'input_queue.js', 'layout.js', 'key_row.js', 'game_host.js', 'page.js'];
+  'line_editor.js', 'input_queue.js', 'announcer.js', 'layout.js', 'key_row.js', 'game_host.js',
+  'web_app.js', 'page.js', 'cricket-chase.svg'];
 
 const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
