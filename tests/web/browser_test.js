@@ -352,7 +352,12 @@ async function pastes(browser, site) {
 // fetched again, and the memory stays flat over many games.
 async function playAgain(browser, site, games) {
   const page = await openPage(browser, site.url, kLaptop);
-  const requests = () => Object.values(site.requests).reduce((sum, count) => sum + count, 0);
+  // What the page asks for, whether the host or the service worker answers.
+  let asked = 0;
+  page.on('request', () => {
+    asked += 1;
+  });
+  const requests = () => asked + Object.values(site.requests).reduce((sum, count) => sum + count, 0);
   const heap = async () => {
     if (page.browserName !== 'chromium') {
       return 0;
