@@ -182,7 +182,7 @@ async function expectLayout(page, size) {
       return { top: rect.top, bottom: rect.bottom, width: rect.width, height: rect.height, right: rect.right };
     };
     return { size: window.cricketPage.size(), screen: box('.xterm-screen'), play: box('#play'),
-      keys: box('#keys'), width: window.innerWidth, height: window.innerHeight,
+      keys: box('#keys'), bar: box('#bar'), width: window.innerWidth, height: window.innerHeight,
       scrollWidth: document.documentElement.scrollWidth };
   });
   const { size: terminal, screen: cells, play } = layout;
@@ -197,13 +197,18 @@ async function expectLayout(page, size) {
     `${where} a ball's rows do not fit the height`);
   // The font is as large as the width or the height allows, give or take
   // the last pixel of its size.
-  expect(80 * cellWidth > 0.85 * play.width || kBallScreenRows * cellHeight > 0.85 * play.height,
+  // Upright on a touch screen the terminal is cut to its rows, and the
+  // width is what sets the font.
+  const upright = page.touch && size.height > size.width;
+  const room = upright ? { width: layout.width, height: Infinity } : play;
+  expect(80 * cellWidth > 0.85 * room.width || kBallScreenRows * cellHeight > 0.85 * room.height,
     `${where} the font (${terminal.font} px) could be larger: 80 columns take ${80 * cellWidth} of ` +
-    `${play.width}, ${kBallScreenRows} rows ${kBallScreenRows * cellHeight} of ${play.height}`);
-  if (page.touch && size.height > size.width) {
-    expect(layout.keys.top - cells.bottom < 0.05 * layout.height && layout.keys.height > 0.25 * layout.height,
-      `${where} the screen is left empty between the terminal (to ${cells.bottom}) and the keys ` +
-      `(${layout.keys.top} to ${layout.keys.bottom})`);
+    `${room.width}, ${kBallScreenRows} rows ${kBallScreenRows * cellHeight} of ${room.height}`);
+  if (upright) {
+    const covered = cells.height + layout.keys.height + layout.bar.height;
+    expect(layout.keys.top - cells.bottom < 0.05 * layout.height && covered > 0.9 * layout.height,
+      `${where} the screen is left empty: the terminal to ${cells.bottom}, the keys ` +
+      `${layout.keys.top} to ${layout.keys.bottom}, the bar ${layout.bar.height} high`);
   }
 }
 
@@ -396,6 +401,21 @@ async function playAgain(browser, site, games) {
   await page.close();
 }
 
+// A phone turned on its side and back, then a tablet upright: the layout
+// follows each time, and grows when the window does.
+async function turning(browser, site) {
+  const [upright, onItsSide] = [kSizes[4], kSizes[3]];
+  const tablet = { name: '768x1024', width: 768, height: 1024, touch: true };
+  const page = await openPage(browser, site, upright);
+  for (const size of [upright, onItsSide, upright, tablet]) {
+    await page.setViewport({ width: size.width, height: size.height, isMobile: Boolean(size.touch),
+      hasTouch: Boolean(size.touch) });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+    await expectLayout(page, size);
+  }
+  await page.close();
+}
+
 // Tab leaves the terminal for the page's buttons, and Shift-Tab comes back.
 async function tabbing(browser, site) {
   const page = await openPage(browser, site, kLaptop);
@@ -563,6 +583,7 @@ async function main() {
     ['a paste over 64 KiB is refused, a small one typed', inContext((browser) => pastes(browser, site.url))],
     ['Play again fetches nothing and keeps the memory flat',
       inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
+    ['a phone turned on its side and back, and a tablet, keep the whole screen', inContext((browser) => turning(browser, site.url))],
     ['Tab leaves the terminal and comes back', inContext((browser) => tabbing(browser, site.url))],
     [`a screen reader hears each answer, and the board on demand (${browserName === 'chromium' ?
       'the accessibility tree' : 'the live region'})`,
