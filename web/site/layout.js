@@ -14,33 +14,52 @@
   const kSmallestFont = 4;
   const kLargestFont = 400;
 
-  function fits(terminal, fit, size) {
+  // The terminal's columns and rows at a font size, if it shows 80 columns
+  // and (unless the width alone counts) a ball's rows there.
+  function fits(terminal, fit, size, widthAlone) {
     terminal.options.fontSize = size;
     const proposed = fit.proposeDimensions();
-    return proposed !== undefined && proposed.cols >= kColumns && proposed.rows >= kBallScreenRows ?
-      proposed : null;
+    return proposed !== undefined && proposed.cols >= kColumns &&
+      (widthAlone || proposed.rows >= kBallScreenRows) ? proposed : null;
+  }
+
+  // The largest font size that fits. A cell grows with the font nearly in
+  // proportion, so the columns and rows at the present size give a guess,
+  // and a step or two from it the size; each try costs the terminal a
+  // measurement.
+  function largestFont(terminal, fit, widthAlone) {
+    const now = terminal.options.fontSize;
+    const proposed = fit.proposeDimensions();
+    if (proposed === undefined) {
+      return null;
+    }
+    const byWidth = proposed.cols / kColumns;
+    let size = Math.floor(now * (widthAlone ? byWidth : Math.min(byWidth, proposed.rows / kBallScreenRows)));
+    size = Math.max(kSmallestFont, Math.min(kLargestFont, size));
+    let best = fits(terminal, fit, size, widthAlone);
+    while (best === null && size > kSmallestFont) {
+      size -= 1;
+      best = fits(terminal, fit, size, widthAlone);
+    }
+    if (best === null) {
+      return null;
+    }
+    for (let next = fits(terminal, fit, size + 1, widthAlone); next !== null && size < kLargestFont;
+      next = fits(terminal, fit, size + 1, widthAlone)) {
+      size += 1;
+      best = next;
+    }
+    return { size, proposed: best };
   }
 
   /// Sizes terminal (an xterm.js Terminal with its fit addon) to its
-  /// element, box; with onlyTheRows, the element's height is cut to the
-  /// rows a ball's screen needs. On a window too small even for the
+  /// element, box; with onlyTheRows, the width alone sets the font and the
+  /// element's height is cut to the rows a ball's screen needs. On a window too small even for the
   /// smallest font, the terminal keeps 80 columns and those rows and the
   /// window shows part of it.
   function fitToWindow(terminal, fit, box, onlyTheRows) {
     box.style.height = '';
-    let low = kSmallestFont;
-    let high = kLargestFont;
-    let best = null;
-    while (low <= high) {
-      const size = Math.floor((low + high) / 2);
-      const proposed = fits(terminal, fit, size);
-      if (proposed !== null) {
-        best = { size, proposed };
-        low = size + 1;
-      } else {
-        high = size - 1;
-      }
-    }
+    const best = largestFont(terminal, fit, onlyTheRows);
     if (best === null) {
       terminal.options.fontSize = kSmallestFont;
       terminal.resize(kColumns, kBallScreenRows);
@@ -50,8 +69,8 @@
     const rows = onlyTheRows ? kBallScreenRows : best.proposed.rows;
     terminal.resize(best.proposed.cols, rows);
     if (onlyTheRows) {
-      const cell = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
-      box.style.height = `${Math.ceil(cell.height)}px`;
+      const cells = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+      box.style.height = `${Math.ceil(cells.height)}px`;
     }
   }
 

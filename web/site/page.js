@@ -55,7 +55,6 @@
   const host = new GameHost(terminal, {
     onStart() {
       terminal.reset();
-      fitToWindow();
       statusLine.textContent = '';
       end.hidden = true;
       // The key row plays on a touch screen, while a game runs.
