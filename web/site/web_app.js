@@ -11,9 +11,21 @@
   manifest.rel = 'manifest';
   manifest.href = 'manifest.webmanifest';
   document.head.appendChild(manifest);
-  if ('serviceWorker' in navigator) {
+  if (!('serviceWorker' in navigator)) {
+    return;
+  }
+  // The worker fetches the whole site to keep it: asked for once the page
+  // has loaded and the browser is idle, it does not slow the first menu.
+  const register = () => {
     navigator.serviceWorker.register('service_worker.js').catch(() => {
       // The page plays on without it; it just will not play offline.
     });
-  }
+  };
+  window.addEventListener('load', () => {
+    if (typeof window.requestIdleCallback === 'function') {
+      window.requestIdleCallback(register, { timeout: 2000 });
+    } else {
+      setTimeout(register, 500);
+    }
+  });
 })();
