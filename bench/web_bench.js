@@ -21,7 +21,8 @@ const { serveSite, launchChromium, closeChromium } =
 
 const kFirstMenu = '2. Go to game :';
 const kPageFiles = ['index.html', 'style.css', 'xterm.css', 'xterm.js', 'addon-fit.js',
-  'line_editor.js', 'page.js'];
+  'line_editor.js', 'input_queue.js', 'announcer.js', 'layout.js', 'key_row.js', 'game_host.js',
+  'web_app.js', 'page.js', 'cricket-chase.svg'];
 
 // The goals: sizes in bytes gzipped, times in milliseconds at the median.
 // The first menu, cold, was 193.8 ms before the game was built for size

@@ -134,8 +134,12 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages} ${cricket_site_from_npm}
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
-          $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm ${cricket_site}
+          $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
+          ${PROJECT_SOURCE_DIR}/packaging/desktop/cricket-chase.svg ${cricket_site}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service_worker.js.in
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
+          ${PROJECT_SOURCE_DIR}/web/service_worker.js.in ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)
 
@@ -184,13 +188,28 @@ add_test(NAME same_wasm
           $<TARGET_FILE:cricket> $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm)
 
 add_test(NAME line_editor COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/line_editor_test.js)
+add_test(NAME input_queue COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/input_queue_test.js)
+add_test(NAME announcer COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/announcer_test.js)
+# The page keeps the rows of the tallest screen of a chase in the transcripts.
+add_test(NAME ball_screen_rows
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/ball_screen_rows.js $<TARGET_FILE:cricket>
+          $<TARGET_FILE:cricket_scripted> $<TARGET_FILE:cricket_case_folder>)
+set_tests_properties(ball_screen_rows PROPERTIES TIMEOUT 120)
+# A service worker's cache is named from the site's content.
+add_test(NAME service_worker_name
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/web/service_worker_name_test.sh ${CMAKE_COMMAND}
+          ${PROJECT_SOURCE_DIR}/web/service_worker.js.in ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake)
 
-find_program(CHROMIUM_PROGRAM NAMES chromium)
-if(CHROMIUM_PROGRAM AND EXISTS ${cricket_node_modules}/puppeteer-core)
-  add_test(NAME browser
-    COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/browser_test.js ${cricket_site}
-            ${PROJECT_BINARY_DIR}/scoreboard.png ${CHROMIUM_PROGRAM})
-  set_tests_properties(browser PROPERTIES TIMEOUT 180)
-else()
-  message(STATUS "chromium or node_modules/puppeteer-core missing: the browser test is skipped")
-endif()
+# The page in each browser that is on the machine, with its screenshots.
+foreach(browser IN ITEMS chromium firefox)
+  string(TOUPPER ${browser} name)
+  find_program(${name}_PROGRAM NAMES ${browser} ${browser}-esr)
+  if(${name}_PROGRAM AND EXISTS ${cricket_node_modules}/puppeteer-core)
+    add_test(NAME browser_${browser}
+      COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/browser_test.js ${browser} ${cricket_site}
+              ${PROJECT_BINARY_DIR}/scoreboard-${browser}.png ${${name}_PROGRAM})
+    set_tests_properties(browser_${browser} PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+  else()
+    message(STATUS "${browser} or node_modules/puppeteer-core missing: the ${browser} test is skipped")
+  endif()
+endforeach()

@@ -1,6 +1,6 @@
 // What the browser test and the page benchmark share: the site served on
-// 127.0.0.1 from a free port, Debian's Chromium started headless with a
-// fresh profile, and reading the page's terminal.
+// 127.0.0.1 from a free port, Debian's Chromium or Firefox started headless
+// with a fresh profile, and reading the page's terminal.
 'use strict';
 
 const fs = require('fs');
@@ -14,14 +14,21 @@ const kContentTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 /// Serves the files of folder (no subfolders) as a plain static host would,
-/// on a port the system picks; resolves to { server, url }.
-function serveSite(folder) {
+/// on a port the system picks; resolves to { server, url, requests, close }:
+/// requests counts the requests for each file name, and delays (a file
+/// name to milliseconds) holds some files back.
+function serveSite(folder, delays = {}) {
+  const requests = {};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1) ||
       'index.html';
+    requests[name] = (requests[name] || 0) + 1;
     const file = path.join(folder, path.basename(name));
     fs.readFile(file, (error, data) => {
       if (error !== null || name.includes('/')) {
@@ -29,17 +36,25 @@ function serveSite(folder) {
         response.end();
         return;
       }
-      response.writeHead(200, {
-        'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-      });
-      response.end(data);
+      setTimeout(() => {
+        response.writeHead(200, {
+          'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream',
+          'Cache-Control': 'no-cache',
+        });
+        response.end(data);
+      }, delays[name] || 0);
     });
   });
+  // Stops the server at once, open connections and all (as a host that goes
+  // away would).
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(0, '127.0.0.1', () => {
-      resolve({ server, url: `http://127.0.0.1:${server.address().port}/` });
+      resolve({ server, url: `http://127.0.0.1:${server.address().port}/`, requests, close });
     });
   });
 }
@@ -77,6 +92,21 @@ async function closeChromium({ browser, profile }) {
   fs.rmSync(profile, { recursive: true, force: true });
 }
 
+/// Starts Debian's Firefox ESR headless over WebDriver BiDi, with a profile
+/// of puppeteer's making; resolves to { browser, profile } as
+/// launchChromium does (closeChromium closes it too).
+async function launchFirefox(executable = '/usr/bin/firefox-esr') {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cricket-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: executable,
+    headless: true,
+    userDataDir: profile,
+    defaultViewport: { width: 1024, height: 768 },
+  });
+  return { browser, profile };
+}
+
 /// The files the page has loaded, by name.
 function loadedFiles(page) {
   return page.evaluate(() => performance.getEntriesByType('resource')
@@ -106,4 +136,4 @@ async function waitForScreen(page, wanted, timeout = 10000) {
   }
 }
 
-module.exports = { serveSite, launchChromium, closeChromium, loadedFiles, screen, waitForScreen };
+module.exports = { serveSite, launchChromium, launchFirefox, closeChromium, loadedFiles, screen, waitForScreen };

@@ -1,29 +1,65 @@
-// The page played as a person would, in Debian's headless Chromium: keys
-// typed into the page's terminal, the screen read back.
+// The page played as a person would, in Debian's headless Chromium or
+// Firefox ESR: keys typed or tapped into the page, the screen read back, at
+// five window sizes (the two phone sizes with touch where the browser can
+// give it).
 //
-//   node tests/web/browser_test.js SITE_FOLDER SCREENSHOT.png [CHROMIUM]
+//   node tests/web/browser_test.js chromium|firefox SITE_FOLDER SCREENSHOT.png [BROWSER_PROGRAM]
 //
-// Ends with a line "N passed, N failed" and status 1 when any check failed.
+// Saves SCREENSHOT.png (the scoreboard at 1280x720) and one screenshot per
+// size beside it; ends with a line "N passed, N failed" and status 1 when
+// any check failed.
 'use strict';
 
+const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { serveSite, launchChromium, closeChromium, loadedFiles, screen, waitForScreen } =
+const { serveSite, launchChromium, launchFirefox, closeChromium, loadedFiles, screen, waitForScreen } =
   require('./browser_support.js');
 
 const kFirstMenu = '2. Go to game :';
+const kPlayersMenu = 'Choose number of Players';
+const kOnePlayerPage = 'ONE PLAYER GAME';
 const kBallPrompt = 'Enter a number between 0 to 6 or 7 to EXIT';
 const kContinuePrompt = 'Enter a character to continue';
 const kBatsmanPrompt = 'New Batsmans no:';
-const kGameOver = 'The game is over (exit status 0).';
+const kOversPrompt = 'Enter no of Overs in one Innings: ';
+const kBallScreenRows = 45;
+
+const kSizes = [
+  { name: '1280x720', width: 1280, height: 720 },
+  { name: '800x600', width: 800, height: 600 },
+  { name: '2560x1440', width: 2560, height: 1440 },
+  { name: '844x390', width: 844, height: 390, touch: true },
+  { name: '390x844', width: 390, height: 844, touch: true },
+];
+const kLaptop = kSizes[0];
+
+const rowsText = (rows) => rows.join('\n');
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function expect(condition, message) {
+  if (!condition) {
+    throw new Error(message);
+  }
+}
 
 // ---- Talking to the page --------------------------------------------------
 
-async function openPage(browser, url) {
+// Opens url at a size; with wait, once the first menu shows. The page's
+// faults, failed and refused loads and anything fetched from elsewhere are
+// kept in page.problems.
+async function openPage(browser, url, size, { wait = true } = {}) {
   const page = await browser.newPage();
+  await page.setViewport({ width: size.width, height: size.height, isMobile: Boolean(size.touch),
+    hasTouch: Boolean(size.touch) });
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.on('requestfailed', (request) => problems.push(`failed to load ${request.url()}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) {
+      problems.push(`${response.status()} for ${response.url()}`);
+    }
+  });
   // Everything the page needs comes from where the page came from.
   const home = url.startsWith('file:') ? 'file:' : new URL(url).origin;
   page.on('request', (request) => {
@@ -32,10 +68,15 @@ async function openPage(browser, url) {
       problems.push(`fetched from elsewhere: ${wanted}`);
     }
   });
-  await page.goto(url);
-  await waitForScreen(page, kFirstMenu);
-  await page.focus('.xterm-helper-textarea');
   page.problems = problems;
+  await page.goto(url, { waitUntil: wait ? 'load' : 'domcontentloaded' });
+  page.touch = await page.evaluate(() => window.matchMedia('(pointer: coarse)').matches);
+  if (wait) {
+    await waitForScreen(page, kFirstMenu);
+    if (!page.touch) {
+      await page.focus('.xterm-helper-textarea');
+    }
+  }
   return page;
 }
 
@@ -49,18 +90,26 @@ async function settle(page) {
   const started = Date.now();
   while (!(await idle(page))) {
     if (Date.now() - started > 10000) {
-      throw new Error(`the game never came back for keys:\n${(await screen(page)).join('\n')}`);
+      throw new Error(`the game never came back for keys:\n${rowsText(await screen(page))}`);
     }
-    await new Promise((resolve) => setTimeout(resolve, 2));
+    await pause(2);
   }
 }
 
-// Types text and Enter through the keyboard, then waits for the game.
+// Types text and Enter, on the keyboard or, on a touch screen, on the key
+// row (digits only), then waits for the game.
 async function answer(page, text) {
-  if (text !== '') {
-    await page.keyboard.type(text);
+  if (page.touch) {
+    for (const key of text) {
+      await page.tap(`#keys button[data-key="${key}"]`);
+    }
+    await page.tap('#keys .enter');
+  } else {
+    if (text !== '') {
+      await page.keyboard.type(text);
+    }
+    await page.keyboard.press('Enter');
   }
-  await page.keyboard.press('Enter');
   await settle(page);
 }
 
@@ -71,7 +120,28 @@ async function ctrlD(page) {
   await settle(page);
 }
 
-const rowsText = (rows) => rows.join('\n');
+async function press(page, key, times = 1) {
+  for (let time = 0; time < times; time += 1) {
+    await page.keyboard.press(key);
+  }
+}
+
+// Pastes text into the terminal as the clipboard would: a paste event
+// where the browser lets a page make one with its text (Chromium), and
+// else the terminal's own paste, where that event leads.
+function paste(page, text) {
+  return page.evaluate((pasted) => {
+    const area = document.querySelector('.xterm-helper-textarea');
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    if (event.clipboardData && event.clipboardData.getData('text/plain') === pasted) {
+      area.dispatchEvent(event);
+    } else {
+      window.cricketPage.paste(pasted);
+    }
+  }, text);
+}
 
 // Which of the game's questions the screen ends with.
 function lastPrompt(rows) {
@@ -88,25 +158,73 @@ function lastPrompt(rows) {
   return found;
 }
 
-function expect(condition, message) {
-  if (!condition) {
-    throw new Error(message);
-  }
+// A ball's screen is whole when its scoreboard's top rule is the first row
+// and its title, total and question are all on the screen.
+function expectWholeBallScreen(rows, when) {
+  const text = rowsText(rows);
+  expect(rows[0].startsWith('//////////') && / Score /.test(rows[1]) && text.includes('total score:') &&
+    text.includes(kBallPrompt), `${when}, the ball's screen is not whole:\n${text}`);
 }
+
+const text = (page, selector) => page.$eval(selector, (node) => node.textContent);
+const shown = (page, selector) => page.$eval(selector, (node) => !node.hidden &&
+  getComputedStyle(node).display !== 'none' && node.getBoundingClientRect().height > 0);
 
 // ---- The checks ------------------------------------------------------------
 
-// A one-player game against Pakistan's side, one over, played to its end;
-// the scoreboard's screenshot is taken on the way.
-async function wholeGame(browser, site, screenshot) {
-  const page = await openPage(browser, site);
-  const files = await loadedFiles(page);
-  expect(files.includes('cricket_streamed.wasm') && !files.includes('cricket.js'),
-    `served, the page loaded ${files.join(' ')}`);
-  const size = await page.evaluate(() => window.cricketPage.size());
-  expect(size.columns >= 80 && size.rows >= 27, `the terminal is ${size.columns}x${size.rows}`);
-  for (const text of ['2', '1', 'x', '1', '1', '2', '1', '1 2']) {
-    await answer(page, text);
+// The terminal at a size: 80 columns and a ball's rows, the font as large
+// as either allows, nothing wider than the window, and in portrait the key
+// row filling the height below the terminal.
+async function expectLayout(page, size) {
+  const layout = await page.evaluate(() => {
+    const box = (selector) => {
+      const rect = document.querySelector(selector).getBoundingClientRect();
+      return { top: rect.top, bottom: rect.bottom, width: rect.width, height: rect.height, right: rect.right };
+    };
+    return { size: window.cricketPage.size(), screen: box('.xterm-screen'), play: box('#play'),
+      keys: box('#keys'), bar: box('#bar'), width: window.innerWidth, height: window.innerHeight,
+      scrollWidth: document.documentElement.scrollWidth };
+  });
+  const { size: terminal, screen: cells, play } = layout;
+  const where = `at ${size.name}`;
+  expect(terminal.columns >= 80 && terminal.rows >= kBallScreenRows,
+    `${where} the terminal is ${terminal.columns}x${terminal.rows}`);
+  const cellWidth = cells.width / terminal.columns;
+  const cellHeight = cells.height / terminal.rows;
+  expect(cells.right <= layout.width + 1 && layout.scrollWidth <= layout.width,
+    `${where} the terminal is wider than the window (${cells.right}, ${layout.scrollWidth})`);
+  expect(cells.top + kBallScreenRows * cellHeight <= layout.height + 1,
+    `${where} a ball's rows do not fit the height`);
+  // The font is as large as the width or the height allows, give or take
+  // the last pixel of its size.
+  // Upright on a touch screen the terminal is cut to its rows, and the
+  // width is what sets the font.
+  const upright = page.touch && size.height > size.width;
+  const room = upright ? { width: layout.width, height: Infinity } : play;
+  expect(80 * cellWidth > 0.85 * room.width || kBallScreenRows * cellHeight > 0.85 * room.height,
+    `${where} the font (${terminal.font} px) could be larger: 80 columns take ${80 * cellWidth} of ` +
+    `${room.width}, ${kBallScreenRows} rows ${kBallScreenRows * cellHeight} of ${room.height}`);
+  if (upright) {
+    const covered = cells.height + layout.keys.height + layout.bar.height;
+    expect(layout.keys.top - cells.bottom < 0.05 * layout.height && covered > 0.9 * layout.height,
+      `${where} the screen is left empty: the terminal to ${cells.bottom}, the keys ` +
+      `${layout.keys.top} to ${layout.keys.bottom}, the bar ${layout.bar.height} high`);
+  }
+}
+
+// A one-player game against Pakistan's side, one over, played to its end
+// at a size, with every ball's screen whole; the page's end of the game.
+async function wholeGame(browser, site, size, screenshot) {
+  const page = await openPage(browser, site, size);
+  await expectLayout(page, size);
+  if (page.touch) {
+    expect(await shown(page, '#keys'), 'no row of keys on a touch screen while the game runs');
+  }
+  // Go to game, one player, the pause, Amateur, a ready-made team,
+  // Pakistan, one over, openers 1 and 2.
+  for (const answerText of page.touch ? ['2', '1', '1', '1', '1', '2', '1', '1', '2'] :
+    ['2', '1', 'x', '1', '1', '2', '1', '1 2']) {
+    await answer(page, answerText);
   }
   let nextBatsman = 3;
   let balls = 0;
@@ -114,12 +232,9 @@ async function wholeGame(browser, site, screenshot) {
   for (let step = 0; step < 200 && !(await page.evaluate(() => window.cricketPage.over())); step += 1) {
     const rows = await screen(page);
     const prompt = lastPrompt(rows);
+    expectWholeBallScreen(rows, `at ${size.name}, before answer ${step + 1}`);
     if (prompt === kBallPrompt) {
       if (!shot && balls === 2) {
-        expect(rowsText(rows).includes('Pakistan Score'), 'no scoreboard on the screen');
-        // From its top rule down to the question, the scoreboard is on the screen.
-        expect(rows[0].startsWith('//////////') && rows.some((row) => row.startsWith('Extra ')),
-          `the scoreboard is not whole:\n${rowsText(rows)}`);
         await page.screenshot({ path: screenshot });
         shot = true;
       }
@@ -129,153 +244,369 @@ async function wholeGame(browser, site, screenshot) {
       await answer(page, String(nextBatsman));
       nextBatsman += 1;
     } else if (prompt === kContinuePrompt) {
-      await answer(page, 'c');
+      await answer(page, page.touch ? '0' : 'c');
     } else {
       throw new Error(`no question on the screen:\n${rowsText(rows)}`);
     }
   }
-  const rows = await waitForScreen(page, (shown) => /You Lost the game|won the match|All out|ALL OUT/i
-    .test(rowsText(shown)));
+  const rows = await waitForScreen(page, (last) => /won the match|You Lost the game/.test(rowsText(last)));
+  expect(rows[0].startsWith('//////////'), `at ${size.name} the last screen lost its top:\n${rowsText(rows)}`);
   expect(await page.evaluate(() => window.cricketPage.status()) === 0, 'the game did not end with 0');
-  await waitForScreen(page, () => true);
-  expect(await page.$eval('#status-text', (node) => node.textContent) === kGameOver,
-    'the page does not say the game is over');
-  expect(shot, `the game ended before its third ball (${balls} balls):\n${rowsText(rows)}`);
+  expect(shot, `the game ended before its third ball (${balls} balls)`);
+  // The end in a player's words, and Play again, large and with the focus.
+  const won = rowsText(rows).includes('Congratulations you have won the match');
+  const words = await text(page, '#end-words');
+  expect(words === (won ? 'You won the match.' : 'You lost the match.'), `the page says "${words}"`);
+  const again = await page.$eval('#again', (button) => ({ focused: document.activeElement === button,
+    height: button.getBoundingClientRect().height, width: button.getBoundingClientRect().width }));
+  expect(again.focused && again.height >= 44 && again.width >= 120,
+    `Play again: focused ${again.focused}, ${again.width}x${again.height}`);
+  expect(!(await shown(page, '#keys')), 'the key row shows when no game runs');
   expect(page.problems.length === 0, page.problems.join('\n'));
   return page;
 }
 
-// Backspace erases what was typed: "3", Backspace, "2" goes to the game.
+// What the player typed and what the screen shows stay one: Backspace over
+// a wide character, a family emoji and a flag; zero-width spaces that draw
+// nothing and erase nothing, the game's question left whole.
 async function backspace(browser, site) {
-  const page = await openPage(browser, site);
-  await page.keyboard.type('3');
-  await waitForScreen(page, (rows) => rows.some((row) => row.endsWith('3')));
-  await page.keyboard.press('Backspace');
-  await page.keyboard.type('2');
-  const rows = await waitForScreen(page, (shown) => shown.some((row) => row.endsWith('2')));
-  expect(!rowsText(rows).includes('32'), 'the erased 3 is still on the screen');
-  await answer(page, '');
-  await waitForScreen(page, 'Choose number of Players');
+  const page = await openPage(browser, site, kLaptop);
+  for (const answerText of ['2', '1', 'x', '1', '1', '2']) {
+    await answer(page, answerText);
+  }
+  await waitForScreen(page, kOversPrompt);
+  const before = rowsText(await screen(page));
+  expect(before.trimEnd().endsWith(kOversPrompt.trimEnd()), `no overs question:\n${before}`);
+  await page.keyboard.type('\u200b'.repeat(12));
+  await press(page, 'Backspace', 12);
+  await page.keyboard.type('\u{1f468}\u200d\u{1f469}\u200d\u{1f467}\u{1f1ee}\u{1f1f3}李');
+  await press(page, 'Backspace', 3);
+  await settle(page);
+  expect(rowsText(await screen(page)) === before, `the screen changed:\n${rowsText(await screen(page))}`);
+  await answer(page, '1');
+  await waitForScreen(page, 'Your opponent has scored');
   await page.close();
+
+  // An own team whose name is typed with a slip: "Zoë李", two Backspaces,
+  // "ë": the screen and the game both have "Zoë".
+  const team = await openPage(browser, site, kLaptop);
+  for (const answerText of ['2', '1', 'x', '1', '2']) {
+    await answer(team, answerText);
+  }
+  await team.keyboard.type('Zoë李');
+  await press(team, 'Backspace', 2);
+  await team.keyboard.type('ë');
+  await settle(team);
+  const teamRows = await screen(team);
+  const typed = teamRows[teamRows.findIndex((row) => row.includes('Enter your team name')) + 1];
+  expect(typed === 'Zoë', `the name typed shows as "${typed}"`);
+  await answer(team, '');
+  await answer(team, 'y');
+  const names = ['Zoë', 'Ünal', 'Ôscar', 'Åsa', 'Çem', 'Ñico', 'Ørjan', 'Łukasz', 'Émile', 'SSen', 'Ÿves'];
+  for (const [index, name] of names.entries()) {
+    await answer(team, name);
+    await answer(team, String((index % 4) + 1));
+  }
+  const rows = await waitForScreen(team, 'Your team Zoë :');
+  for (const [index, name] of names.entries()) {
+    expect(rows.includes(`${index + 1}. ${name}`), `no row "${index + 1}. ${name}":\n${rowsText(rows)}`);
+  }
+  expect(team.problems.length === 0, team.problems.join('\n'));
+  await team.close();
 }
 
-// Ctrl-D at the first menu ends the game with status 0; then the page
-// plays again without a reload.
-async function endOfInputThenPlayAgain(browser, site) {
-  const page = await openPage(browser, site);
-  await ctrlD(page);
-  await waitForScreen(page, () => true);
-  expect(await page.evaluate(() => window.cricketPage.over()), 'the game did not end');
-  expect(await page.evaluate(() => window.cricketPage.status()) === 0, 'the status is not 0');
-  expect(await page.$eval('#status-text', (node) => node.textContent) === kGameOver,
-    'the page does not say the game is over');
-  await page.click('#again');
-  await waitForScreen(page, kFirstMenu);
-  expect(await page.evaluate(() => window.cricketPage.games()) === 2, 'no second game');
-  expect(await page.evaluate(() => !window.cricketPage.over()), 'the second game is over at once');
-  await page.focus('.xterm-helper-textarea');
-  await answer(page, '2');
-  await waitForScreen(page, 'Choose number of Players');
+// Keys typed while the game is still loading are kept and reach it in order.
+async function earlyKeys(browser, folder) {
+  const slow = await serveSite(folder, { 'cricket_streamed.js': 1500 });
+  try {
+    const page = await openPage(browser, slow.url, kLaptop, { wait: false });
+    await page.waitForSelector('.xterm-helper-textarea');
+    await page.focus('.xterm-helper-textarea');
+    await page.keyboard.type('2');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    expect(!(await page.evaluate(() => typeof window.createCricket === 'function')),
+      'the game loaded before the keys were typed');
+    await waitForScreen(page, kOnePlayerPage, 15000);
+    expect(page.problems.length === 0, page.problems.join('\n'));
+    await page.close();
+  } finally {
+    slow.close();
+  }
+}
+
+// A paste larger than 64 KiB is refused with a line on the page; the game
+// carries on, and takes a small paste as typed.
+async function pastes(browser, site) {
+  const page = await openPage(browser, site, kLaptop);
+  const before = rowsText(await screen(page));
+  await paste(page, '9'.repeat(64 * 1024 + 1));
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  expect(/not typed in: it is larger than 64 KiB/.test(await text(page, '#status')),
+    `the page says "${await text(page, '#status')}"`);
+  await settle(page);
+  expect(rowsText(await screen(page)) === before, 'the refused paste reached the screen');
+  await paste(page, '2\r');
+  await waitForScreen(page, kPlayersMenu);
   expect(page.problems.length === 0, page.problems.join('\n'));
   await page.close();
 }
 
-// A team of one's own with names typed in UTF-8 shows them as typed.
-async function utf8Names(browser, site) {
-  const page = await openPage(browser, site);
-  for (const text of ['2', '1', 'x', '1', '2', 'Zoë', 'y']) {
-    await answer(page, text);
-  }
-  const names = ['Zoë', 'Ünal', 'Ôscar', 'Åsa', 'Çem', 'Ñico', 'Ørjan', 'Łukasz', 'Émile', 'SSen',
-    'Ÿves'];
-  for (const [index, name] of names.entries()) {
-    await answer(page, name);
-    await answer(page, String((index % 4) + 1));
-  }
-  const rows = await waitForScreen(page, 'Your team Zoë :');
-  for (const [index, name] of names.entries()) {
-    expect(rows.includes(`${index + 1}. ${name}`), `no row "${index + 1}. ${name}":\n${rowsText(rows)}`);
-  }
-  await page.close();
-}
-
-// On a phone-sized touch screen the row of keys plays without the soft
-// keyboard: the terminal keeps its 80 x 27 and never takes the focus.
-async function touchKeys(browser, site) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
-  await page.goto(site);
-  await waitForScreen(page, kFirstMenu);
-  expect(await page.$eval('#keys', (node) => getComputedStyle(node).display) === 'flex',
-    'no row of keys on a touch screen');
-  const size = await page.evaluate(() => window.cricketPage.size());
-  expect(size.columns >= 80 && size.rows >= 27, `the terminal is ${size.columns}x${size.rows}`);
-  const tap = async (key) => {
-    await page.tap(key === '\r' ? '#keys .enter' : `#keys button[data-key="${key}"]`);
-    await settle(page);
+// Play again starts a new game from the game already loaded: nothing is
+// fetched again, and the memory stays flat over many games.
+async function playAgain(browser, site, games) {
+  const page = await openPage(browser, site.url, kLaptop);
+  // What the page asks for, whether the host or the service worker answers.
+  let asked = 0;
+  page.on('request', () => {
+    asked += 1;
+  });
+  const requests = () => asked + Object.values(site.requests).reduce((sum, count) => sum + count, 0);
+  const heap = async () => {
+    if (page.browserName !== 'chromium') {
+      return 0;
+    }
+    const session = await page.createCDPSession();
+    await session.send('HeapProfiler.collectGarbage');
+    const usage = await session.send('Runtime.getHeapUsage');
+    await session.detach();
+    return usage.usedSize + (usage.backingStorageSize || 0);
   };
-  // Go to game, one player, the pause, Amateur, a ready-made team, Pakistan,
-  // one over, openers 1 and 2.
-  for (const key of ['2', '1', '1', '1', '1', '2', '1', '1', '2']) {
-    await tap(key);
-    await tap('\r');
+  await ctrlD(page);
+  let fetched = null;
+  let early = 0;
+  for (let game = 2; game <= games; game += 1) {
+    await page.click('#again');
+    await waitForScreen(page, kFirstMenu);
+    if (game === 2) {
+      fetched = requests();
+    }
+    if (game === 20) {
+      early = await heap();
+    }
+    expect(await page.evaluate(() => !window.cricketPage.over()), 'a new game is over at once');
+    if (game === 3) {
+      await answer(page, '2');
+      await waitForScreen(page, kPlayersMenu);
+    }
+    await ctrlD(page);
   }
-  await waitForScreen(page, kBallPrompt);
-  await tap('4');
-  await tap('\r');
-  // The ball is played: its runs, or a wicket and the next batsman's question.
-  await waitForScreen(page, (rows) => lastPrompt(rows) !== kBallPrompt);
-  expect(await page.evaluate(() => !document.activeElement.classList.contains('xterm-helper-textarea')),
-    'the terminal took the focus, which brings up the soft keyboard');
+  expect(await page.evaluate(() => window.cricketPage.games()) === games, 'not every game was played');
+  expect(requests() === fetched, `Play again fetched ${requests() - fetched} files`);
+  const late = await heap();
+  expect(late - early < 8 * 1024 * 1024,
+    `the memory grew by ${((late - early) / 1048576).toFixed(1)} MB over ${games - 20} games`);
+  expect(page.problems.length === 0, page.problems.join('\n'));
   await page.close();
 }
 
-// The same page opened from disk.
+// A phone turned on its side and back, then a tablet upright: the layout
+// follows each time, and grows when the window does.
+async function turning(browser, site) {
+  const [upright, onItsSide] = [kSizes[4], kSizes[3]];
+  const tablet = { name: '768x1024', width: 768, height: 1024, touch: true };
+  const page = await openPage(browser, site, upright);
+  for (const size of [upright, onItsSide, upright, tablet]) {
+    await page.setViewport({ width: size.width, height: size.height, isMobile: Boolean(size.touch),
+      hasTouch: Boolean(size.touch) });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+    await expectLayout(page, size);
+  }
+  await page.close();
+}
+
+// Tab leaves the terminal for the page's buttons, and Shift-Tab comes back.
+async function tabbing(browser, site) {
+  const page = await openPage(browser, site, kLaptop);
+  const focused = () => page.evaluate(() => document.activeElement.className || document.activeElement.id ||
+    document.activeElement.tagName);
+  await page.keyboard.press('Tab');
+  expect(await focused() === 'read-screen', `Tab went to ${await focused()}`);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  expect((await focused()).includes('xterm-helper-textarea'), `Shift-Tab went to ${await focused()}`);
+  await answer(page, '2');
+  await waitForScreen(page, kPlayersMenu);
+  await page.close();
+}
+
+// The nodes of the accessibility tree whose names hold text.
+function treeNames(node, names = []) {
+  if (node.name) {
+    names.push({ role: node.role, name: node.name });
+  }
+  for (const child of node.children || []) {
+    treeNames(child, names);
+  }
+  return names;
+}
+
+// What a screen reader hears: each answer's result, the score and the runs
+// still required, and the next question, in a polite live region; not the
+// board, which is read on demand; the key row's buttons by their labels.
+async function screenReader(browser, site) {
+  const size = kSizes[4];
+  const page = await openPage(browser, site, size);
+  const chromium = page.browserName === 'chromium';
+  const heard = async () => {
+    if (!chromium) {
+      return page.$eval('#spoken', (node) => (node.getAttribute('aria-live') === 'polite' ?
+        node.textContent.replace(/\n/g, ' ') : ''));
+    }
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    return treeNames(tree).map((node) => node.name).join(' | ');
+  };
+  if (chromium) {
+    const tree = treeNames(await page.accessibility.snapshot());
+    for (const label of ['Type 0', 'Type 7', 'Enter: send the answer', 'Read the screen']) {
+      expect(tree.some((node) => node.role === 'button' && node.name === label), `no button "${label}"`);
+    }
+  }
+  for (const answerText of page.touch ? ['2', '1', '1', '1', '1', '2', '1', '1', '2'] :
+    ['2', '1', 'x', '1', '1', '2', '1', '1 2']) {
+    await answer(page, answerText);
+  }
+  let words = await heard();
+  expect(/Over 0\.0 Wicket 0 \|\| total score: 0/.test(words) && /runs more required to win/.test(words) &&
+    words.includes(kBallPrompt), `before the first ball the page says: ${words}`);
+  expect(!/Pakistan Score|Player 1/.test(words), `the whole board is read out: ${words}`);
+  await answer(page, '4');
+  words = await heard();
+  expect(/Batsmen scored 4 runs|Wide Ball|No Ball|Wicket/.test(words),
+    `after the ball the page says: ${words}`);
+  await page.click('#read-screen');
+  words = await heard();
+  expect(words.includes('Pakistan Score'), `the screen read on demand lacks the board: ${words}`);
+  await page.close();
+}
+
+// A page of the web: what it is, its icon and colour, installable, and
+// playable offline after one visit (served by a host that then goes away).
+async function webApp(browser, folder) {
+  const host = await serveSite(folder);
+  const page = await openPage(browser, host.url, kLaptop);
+  const head = await page.evaluate(() => ({
+    title: document.title,
+    description: document.querySelector('meta[name="description"]').content,
+    theme: document.querySelector('meta[name="theme-color"]').content,
+    icon: document.querySelector('link[rel="icon"]').href,
+  }));
+  expect(/cricket/i.test(head.title) && /cricket game/.test(head.description) && head.theme !== '',
+    `the page says of itself: ${JSON.stringify(head)}`);
+  expect(host.requests['favicon.ico'] === undefined, 'the browser looked for favicon.ico');
+  const cacheName = /const kCache = '([^']+)'/.exec(fs.readFileSync(path.join(folder, 'service_worker.js'),
+    'utf8'))[1];
+  await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true), { timeout: 15000 });
+  await page.waitForFunction((name) => caches.keys().then((names) => names.length === 1 &&
+    names[0] === name), { timeout: 15000 }, cacheName);
+  if (page.browserName === 'chromium') {
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    expect(installabilityErrors.length === 0, `not installable: ${JSON.stringify(installabilityErrors)}`);
+    await session.detach();
+  }
+  expect(page.problems.length === 0, page.problems.join('\n'));
+  host.close();
+  await page.reload();
+  await waitForScreen(page, kFirstMenu);
+  await page.focus('.xterm-helper-textarea');
+  await answer(page, '2');
+  await waitForScreen(page, kPlayersMenu);
+  await page.close();
+}
+
+// The same page opened from disk: the single-file game, and no manifest or
+// service worker asked for.
 async function fromDisk(browser, folder) {
-  const page = await openPage(browser, pathToFileURL(path.join(folder, 'index.html')).href);
-  // Chromium keeps no resource timings for files; the scripts tell.
+  const page = await openPage(browser, pathToFileURL(path.join(folder, 'index.html')).href, kLaptop);
   const scripts = await page.evaluate(() => Array.from(document.scripts, (script) =>
     script.src.split('/').pop()));
   expect(scripts.includes('cricket.js') && !scripts.includes('cricket_streamed.js'),
     `from disk, the page loaded ${scripts.join(' ')}`);
+  // A page from disk cannot even ask for its service workers.
+  const app = await page.evaluate(async () => ({
+    manifest: document.querySelector('link[rel="manifest"]') !== null,
+    workers: navigator.serviceWorker ?
+      (await navigator.serviceWorker.getRegistrations().catch(() => [])).length : 0,
+  }));
+  expect(!app.manifest && app.workers === 0, `from disk the page asked for ${JSON.stringify(app)}`);
   await answer(page, '2');
-  await waitForScreen(page, 'Choose number of Players');
+  await waitForScreen(page, kPlayersMenu);
+  await ctrlD(page);
+  await page.click('#again');
+  await waitForScreen(page, kFirstMenu);
   expect(page.problems.length === 0, page.problems.join('\n'));
   await page.close();
 }
 
 async function main() {
-  const [folder, screenshot, executable] = process.argv.slice(2);
-  if (screenshot === undefined) {
-    console.error('usage: node browser_test.js SITE_FOLDER SCREENSHOT.png [CHROMIUM]');
+  const [browserName, folder, screenshot, executable] = process.argv.slice(2);
+  if (!['chromium', 'firefox'].includes(browserName) || screenshot === undefined) {
+    console.error('usage: node browser_test.js chromium|firefox SITE_FOLDER SCREENSHOT.png [BROWSER]');
     process.exit(2);
   }
-  const site = await serveSite(path.resolve(folder));
-  const chromium = await launchChromium(executable);
-  const checks = [
-    ['a whole one-player game to its end', () => wholeGame(chromium.browser, site.url,
-      path.resolve(screenshot)).then((page) => page.close())],
-    ['Backspace erases the last character typed', () => backspace(chromium.browser, site.url)],
-    ['Ctrl-D at the first menu ends with status 0, then play again',
-      () => endOfInputThenPlayAgain(chromium.browser, site.url)],
-    ['names typed in UTF-8 show as typed', () => utf8Names(chromium.browser, site.url)],
-    ['the row of keys plays on a touch screen', () => touchKeys(chromium.browser, site.url)],
-    ['the page opened from disk', () => fromDisk(chromium.browser, path.resolve(folder))],
-  ];
+  const siteFolder = path.resolve(folder);
+  const site = await serveSite(siteFolder);
+  const launched = await (browserName === 'chromium' ? launchChromium : launchFirefox)(executable);
+  // Each check gets a browser context of its own, so no service worker or
+  // cache of one is seen by another; the one that installs the page gets
+  // the browser's own (Chromium installs nothing from a private context),
+  // on a host of its own.
+  const inContext = (check, { own = true } = {}) => async () => {
+    const context = own ? await launched.browser.createBrowserContext() :
+      launched.browser.defaultBrowserContext();
+    const newPage = context.newPage.bind(context);
+    const browser = { newPage: async () => Object.assign(await newPage(), { browserName }) };
+    try {
+      await check(browser);
+    } finally {
+      if (own) {
+        await context.close();
+      }
+    }
+  };
+  const shot = (size) => (size === kLaptop ? path.resolve(screenshot) :
+    path.resolve(screenshot).replace(/\.png$/, `-${size.name}.png`));
+  const checks = [];
+  for (const size of kSizes) {
+    // Firefox over WebDriver BiDi emulates no touch screen: there the phone
+    // sizes are small windows played with the keyboard.
+    const touch = !size.touch ? '' : browserName === 'chromium' ? ' with touch' : ' (no touch in Firefox)';
+    checks.push([`a whole game at ${size.name}${touch}`,
+      inContext((browser) => wholeGame(browser, site.url, size, shot(size)).then((page) => page.close()))]);
+  }
+  checks.push(
+    ['Backspace erases what the screen shows, and only that', inContext((browser) => backspace(browser, site.url))],
+    ['keys typed while the game loads reach it in order', inContext((browser) => earlyKeys(browser, siteFolder))],
+    ['a paste over 64 KiB is refused, a small one typed', inContext((browser) => pastes(browser, site.url))],
+    ['Play again fetches nothing and keeps the memory flat',
+      inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
+    ['a phone turned on its side and back, and a tablet, keep the whole screen', inContext((browser) => turning(browser, site.url))],
+    ['Tab leaves the terminal and comes back', inContext((browser) => tabbing(browser, site.url))],
+    [`a screen reader hears each answer, and the board on demand (${browserName === 'chromium' ?
+      'the accessibility tree' : 'the live region'})`,
+      inContext((browser) => screenReader(browser, site.url))],
+    ['installable, and playable offline after one visit',
+      inContext((browser) => webApp(browser, siteFolder), { own: false })],
+    ['the page opened from disk', inContext((browser) => fromDisk(browser, siteFolder))],
+  );
   let passed = 0;
   let failed = 0;
   for (const [name, check] of checks) {
+    const started = Date.now();
     try {
       await check();
       passed += 1;
-      console.log(`ok: ${name}`);
+      console.log(`ok: ${browserName}: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
       failed += 1;
-      console.log(`FAILED: ${name}: ${error.message}`);
+      console.log(`FAILED: ${browserName}: ${name}: ${error.message}`);
     }
   }
-  await closeChromium(chromium);
-  site.server.close();
+  await closeChromium(launched);
+  site.close();
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
 }

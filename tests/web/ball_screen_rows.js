@@ -1,0 +1,193 @@
+// The rows the page must show so that no screen of a chase scrolls: every
+// golden transcript played as the page plays it (one typed line for each
+// read, echoed where the player types it), and the tallest screen from a
+// clear that draws the scoreboard to the next clear or the game's end
+// counted in terminal rows of 80 columns, the cursor's row included. The page's layout (web/site/layout.js) must keep exactly that
+// many rows at least.
+//
+//   node tests/web/ball_screen_rows.js GAME_JS SCRIPTED_JS CASE_FOLDER_JS
+//
+// Prints the tallest screen and the case it is in; fails when a case is not
+// played byte for byte as its .out, or when the layout's rows differ from
+// the tallest screen.
+'use strict';
+
+const assert = require('assert');
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+// Emscripten loads a separate .wasm with fetch whenever fetch exists, and
+// Node's fetch cannot read a file (as in web/run_node.js).
+delete globalThis.fetch;
+
+const kSource = path.join(__dirname, '../..');
+const kColumns = 80;
+const kClear = '\x1b[H\x1b[2J';
+const kScoreboardTop = '//////////';
+
+// The layout's rows, read from the page's script as the browser runs it.
+function layoutRows() {
+  const window = {};
+  new Function('window', fs.readFileSync(path.join(kSource, 'web/site/layout.js'), 'utf8'))(window);
+  return window.CricketLayout.kBallScreenRows;
+}
+
+// The screens of a chase: from a clear that draws the scoreboard to the
+// next clear or the end of the game, with the answers typed on them.
+function chaseScreens(text) {
+  return text.split(kClear).filter((screen) => screen.startsWith(kScoreboardTop));
+}
+
+// The rows a screen of text takes: a line end starts a row, a line longer
+// than the terminal wraps. Every character of the transcripts takes one
+// column.
+function height(screen) {
+  let rows = 1;
+  let column = 0;
+  for (const character of screen) {
+    if (character === '\n') {
+      rows += 1;
+      column = 0;
+    } else if (character === '\r') {
+      column = 0;
+    } else {
+      if (column === kColumns) {
+        rows += 1;
+        column = 0;
+      }
+      column += 1;
+    }
+  }
+  return rows;
+}
+
+// Plays one case in process: each read gets the next typed line, whose echo
+// goes on the screen after what the game wrote so far. Resolves to
+// { output, screen, status }.
+function play(createCricket, args, folder) {
+  return new Promise((resolve) => {
+    const typed = fs.readFileSync(path.join(folder, '..', 'typed.in'), 'utf8');
+    const lines = typed.match(/[^\n]*\n|[^\n]+$/g) || [];
+    const output = [];
+    let screen = '';
+    let reading = false;
+    createCricket({
+      arguments: args,
+      preRun: [(game) => {
+        game.FS.mkdir('/host');
+        game.FS.mount(game.FS.filesystems.NODEFS, { root: '/' }, '/host');
+        game.FS.chdir(`/host${folder}`);
+      }],
+      onRuntimeInitialized() {
+        removeFolder(this.FS, '/cricket');
+      },
+      cricketRead: async () => {
+        reading = true;
+        await null;
+        reading = false;
+        const line = lines.shift();
+        if (line === undefined) {
+          return new Uint8Array(0);
+        }
+        screen += `${line.replace('\n', '')}\r\n`;
+        return new Uint8Array(Buffer.from(line, 'utf8'));
+      },
+      cricketWrite: (fd, bytes) => {
+        if (fd === 1) {
+          output.push(Buffer.from(bytes));
+          screen += Buffer.from(bytes).toString('utf8');
+        }
+      },
+      quit: (status, thrown) => {
+        if (!reading) {
+          resolve({ output: Buffer.concat(output), screen, status });
+        }
+        throw thrown;
+      },
+    });
+    catchExits();
+  });
+}
+
+function removeFolder(FS, folder) {
+  for (const name of FS.readdir(folder)) {
+    if (name === '.' || name === '..') {
+      continue;
+    }
+    const entry = `${folder}/${name}`;
+    if (FS.isDir(FS.lstat(entry).mode)) {
+      removeFolder(FS, entry);
+    } else {
+      FS.unlink(entry);
+    }
+  }
+  FS.rmdir(folder);
+}
+
+// A game's exit travels up as an exception with no handler; it is how the
+// game ends. Every copy of the game's script adds listeners that know only
+// its own exits: they are replaced by one that knows them all.
+function catchExits() {
+  for (const event of ['uncaughtException', 'unhandledRejection']) {
+    process.removeAllListeners(event);
+    process.on(event, (error) => {
+      if (!error || error.name !== 'ExitStatus') {
+        console.log(`FAILED: ${error && error.stack}`);
+        process.exit(1);
+      }
+    });
+  }
+}
+
+async function main() {
+  const [game, scripted, caseFolder] = process.argv.slice(2).map((file) => path.resolve(file));
+  if (caseFolder === undefined) {
+    console.error('usage: node ball_screen_rows.js GAME_JS SCRIPTED_JS CASE_FOLDER_JS');
+    process.exit(2);
+  }
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cricket-rows-'));
+  const folder = path.join(scratch, 'play');
+  const transcripts = path.join(kSource, 'tests/transcripts');
+  let tallest = { rows: 0, name: '' };
+  let failed = 0;
+  const names = fs.readdirSync(transcripts).filter((name) => name.endsWith('.in'))
+    .map((name) => name.slice(0, -3));
+  for (const name of names) {
+    const base = path.join(transcripts, name);
+    const setup = fs.existsSync(`${base}.setup`) ? [path.relative(kSource, `${base}.setup`)] : [];
+    // The case's folder, made by the same program as the transcript tests'.
+    childProcess.execFileSync(process.execPath, [path.join(kSource, 'web/run_node.js'),
+      '--no-built-in-data', caseFolder, 'tests/fixtures', path.relative(kSource, folder), ...setup],
+    { cwd: kSource, stdio: 'inherit' });
+    fs.copyFileSync(`${base}.in`, path.join(scratch, 'typed.in'));
+    const clocked = fs.existsSync(`${base}.clock`);
+    if (clocked) {
+      fs.copyFileSync(`${base}.clock`, path.join(scratch, 'game.clock'));
+    }
+    const createCricket = require(clocked ? scripted : game);
+    const result = await play(createCricket, clocked ? ['../game.clock'] : [], folder);
+    fs.rmSync(folder, { recursive: true, force: true });
+    if (!result.output.equals(fs.readFileSync(`${base}.out`))) {
+      console.log(`FAILED: ${name}: not played as ${name}.out`);
+      failed += 1;
+      continue;
+    }
+    const rows = Math.max(0, ...chaseScreens(result.screen).map(height));
+    if (rows > tallest.rows) {
+      tallest = { rows, name };
+    }
+  }
+  fs.rmSync(scratch, { recursive: true, force: true });
+  console.log(`the tallest screen of a chase: ${tallest.rows} rows (${tallest.name}), of ${names.length} cases`);
+  try {
+    assert.strictEqual(layoutRows(), tallest.rows, 'the layout keeps other rows than the tallest screen');
+  } catch (error) {
+    console.log(`FAILED: ${error.message}`);
+    failed += 1;
+  }
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main();

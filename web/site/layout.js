@@ -1,0 +1,78 @@
+// The terminal's size in the window: the largest font that shows 80
+// columns and every row of a ball's screen, with no upper bound, and then
+// as many rows as fit. On a touch screen in portrait, where the width sets
+// the font, the terminal keeps just those rows and the key row below takes
+// the rest of the height.
+(function (exports) {
+  'use strict';
+
+  const kColumns = 80;
+  // The tallest screen of a chase in the game's transcripts, from the
+  // clear that draws the scoreboard to the next, answers and the cursor's
+  // row included (tests/web/ball_screen_rows.js measures it).
+  const kBallScreenRows = 45;
+  const kSmallestFont = 4;
+  const kLargestFont = 400;
+
+  // The terminal's columns and rows at a font size, if it shows 80 columns
+  // and (unless the width alone counts) a ball's rows there.
+  function fits(terminal, fit, size, widthAlone) {
+    terminal.options.fontSize = size;
+    const proposed = fit.proposeDimensions();
+    return proposed !== undefined && proposed.cols >= kColumns &&
+      (widthAlone || proposed.rows >= kBallScreenRows) ? proposed : null;
+  }
+
+  // The largest font size that fits. A cell grows with the font nearly in
+  // proportion, so the columns and rows at the present size give a guess,
+  // and a step or two from it the size; each try costs the terminal a
+  // measurement.
+  function largestFont(terminal, fit, widthAlone) {
+    const now = terminal.options.fontSize;
+    const proposed = fit.proposeDimensions();
+    if (proposed === undefined) {
+      return null;
+    }
+    const byWidth = proposed.cols / kColumns;
+    let size = Math.floor(now * (widthAlone ? byWidth : Math.min(byWidth, proposed.rows / kBallScreenRows)));
+    size = Math.max(kSmallestFont, Math.min(kLargestFont, size));
+    let best = fits(terminal, fit, size, widthAlone);
+    while (best === null && size > kSmallestFont) {
+      size -= 1;
+      best = fits(terminal, fit, size, widthAlone);
+    }
+    if (best === null) {
+      return null;
+    }
+    for (let next = fits(terminal, fit, size + 1, widthAlone); next !== null && size < kLargestFont;
+      next = fits(terminal, fit, size + 1, widthAlone)) {
+      size += 1;
+      best = next;
+    }
+    return { size, proposed: best };
+  }
+
+  /// Sizes terminal (an xterm.js Terminal with its fit addon) to its
+  /// element, box; with onlyTheRows, the width alone sets the font and the
+  /// element's height is cut to the rows a ball's screen needs. On a window too small even for the
+  /// smallest font, the terminal keeps 80 columns and those rows and the
+  /// window shows part of it.
+  function fitToWindow(terminal, fit, box, onlyTheRows) {
+    box.style.height = '';
+    const best = largestFont(terminal, fit, onlyTheRows);
+    if (best === null) {
+      terminal.options.fontSize = kSmallestFont;
+      terminal.resize(kColumns, kBallScreenRows);
+      return;
+    }
+    terminal.options.fontSize = best.size;
+    const rows = onlyTheRows ? kBallScreenRows : best.proposed.rows;
+    terminal.resize(best.proposed.cols, rows);
+    if (onlyTheRows) {
+      const cells = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+      box.style.height = `${Math.ceil(cells.height)}px`;
+    }
+  }
+
+  exports.CricketLayout = { fitToWindow, kBallScreenRows, kColumns };
+})(window);
