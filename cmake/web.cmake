@@ -24,11 +24,13 @@ set(cricket_web_link_options
   -sEXIT_RUNTIME
   -sMODULARIZE
   -sEXPORT_NAME=createCricket
-  -sENVIRONMENT=web,node
   -sEXPORTED_RUNTIME_METHODS=FS
   -sFORCE_FILESYSTEM
-  -lnodefs.js
+  -sMALLOC=emmalloc
 )
+# Node's file system reaches the game through NODEFS; the served page's own
+# build runs only in a browser and leaves it, and Node's start-up, out.
+set(cricket_web_and_node -sENVIRONMENT=web,node -lnodefs.js)
 
 # The game waits only in its read of standard input, so only the functions
 # that can be on the stack there are made able to pause and resume: the
@@ -53,9 +55,14 @@ foreach(name IN LISTS CRICKET_DATA_FILES)
     "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/data/${name}@${cricket_web_datadir}/${name}")
 endforeach()
 
-# Links a game program for the page and the Node runner, its data built in.
+# Links a game program for the page and the Node runner, its data built in;
+# WHERE is web_and_node (the default) or web_only.
 function(cricket_link_for_web target)
-  target_link_options(${target} PRIVATE ${cricket_web_link_options} ${cricket_web_embedded})
+  set(where ${cricket_web_and_node})
+  if(ARGV1 STREQUAL "web_only")
+    set(where -sENVIRONMENT=web)
+  endif()
+  target_link_options(${target} PRIVATE ${cricket_web_link_options} ${where} ${cricket_web_embedded})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CRICKET_DATA_SOURCES})
 endfunction()
 
@@ -80,7 +87,7 @@ target_link_options(cricket PRIVATE -sSINGLE_FILE)
 
 add_executable(cricket_streamed app/main.cpp)
 target_link_libraries(cricket_streamed PRIVATE cricket_app cricket_build_flags)
-cricket_link_for_web(cricket_streamed)
+cricket_link_for_web(cricket_streamed web_only)
 cricket_link_pausing_for_web(cricket_streamed)
 target_compile_options(cricket_streamed PRIVATE -Oz -fno-exceptions)
 
