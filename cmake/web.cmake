@@ -86,9 +86,26 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages} ${cricket_site_from_npm}
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
           $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm ${cricket_site}
+  COMMAND ${CMAKE_COMMAND} -DCRICKET_PAGE=${cricket_site}/index.html
+          -DCRICKET_VERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/site_version.cmake
   DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)
+
+# The site's download: the site folder whole in one zip (cmake/site_zip.cmake).
+find_program(CRICKET_ZIP_TOOL zip)
+if(CRICKET_ZIP_TOOL)
+  add_custom_target(site_zip
+    COMMAND ${CMAKE_COMMAND} -DCRICKET_SITE_DIR=${cricket_site} -DCRICKET_BUILD_DIR=${CMAKE_BINARY_DIR}
+      -DCRICKET_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DCRICKET_ZIP_NAME=${CRICKET_PACKAGE_NAME}-${PROJECT_VERSION}-web
+      -DCRICKET_ZIP_TOOL=${CRICKET_ZIP_TOOL} -P ${PROJECT_SOURCE_DIR}/cmake/site_zip.cmake
+    DEPENDS site
+    COMMENT "Making the site's zip"
+    VERBATIM)
+else()
+  message(STATUS "zip not found (install zip): no site zip target")
+endif()
 
 # ---- Tests that run here ----------------------------------------------------
 # The game's own tests that need no GoogleTest: the golden transcripts under
