@@ -42,6 +42,7 @@ ChildResult run_child(const std::filesystem::path& program, const std::filesyste
   }
   const std::string name = program.filename().string();
   std::vector<char*> argv;
+  argv.reserve(words.size() + arguments.size() + 2);
   for (std::string& word : words) {
     argv.push_back(word.data());
   }
