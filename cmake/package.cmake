@@ -42,6 +42,19 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Dependencies read from the program itself (dpkg-shlibdeps, in dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build (the arm64 package) is named for its target machine and
+# reads its dependencies with the cross compiler's libraries
+# (packaging/debian/cross_depends.cmake).
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND dpkg-architecture -t${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_CRICKET_CROSS_ROOT ${CMAKE_FIND_ROOT_PATH})
+  set(CPACK_CRICKET_PROGRAM ${CMAKE_CURRENT_BINARY_DIR}/cricket)
+  string(REGEX MATCH "^[0-9]+" CPACK_CRICKET_COMPILER_MAJOR ${CMAKE_CXX_COMPILER_VERSION})
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/cross_depends.cmake)
+endif()
 
 # Debian's own documents: the machine-readable copyright file and the
 # changelog, gzipped as Debian wants it. Only the package installs them.

@@ -143,12 +143,29 @@ add_custom_target(site ALL
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
           $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
           ${PROJECT_SOURCE_DIR}/packaging/desktop/cricket-chase.svg ${cricket_site}
+  COMMAND ${CMAKE_COMMAND} -DCRICKET_PAGE=${cricket_site}/index.html
+          -DCRICKET_VERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/site_version.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service_worker.js.in
           -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
           ${PROJECT_SOURCE_DIR}/web/service_worker.js.in ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)
+
+# The site's download: the site folder whole in one zip (cmake/site_zip.cmake).
+find_program(CRICKET_ZIP_TOOL zip)
+if(CRICKET_ZIP_TOOL)
+  add_custom_target(site_zip
+    COMMAND ${CMAKE_COMMAND} -DCRICKET_SITE_DIR=${cricket_site} -DCRICKET_BUILD_DIR=${CMAKE_BINARY_DIR}
+      -DCRICKET_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DCRICKET_ZIP_NAME=${CRICKET_PACKAGE_NAME}-${PROJECT_VERSION}-web
+      -DCRICKET_ZIP_TOOL=${CRICKET_ZIP_TOOL} -P ${PROJECT_SOURCE_DIR}/cmake/site_zip.cmake
+    DEPENDS site
+    COMMENT "Making the site's zip"
+    VERBATIM)
+else()
+  message(STATUS "zip not found (install zip): no site zip target")
+endif()
 
 # ---- Tests that run here ----------------------------------------------------
 # The game's own tests that need no GoogleTest: the golden transcripts under

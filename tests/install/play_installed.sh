@@ -3,9 +3,13 @@
 # elsewhere: it must find its pages and team files in its own data folder.
 # Then a team file dropped into the working folder must win over the
 # installed one.
-#   play_installed.sh path/to/installed/cricket
+#   play_installed.sh path/to/installed/cricket [EMULATOR...]
+# A game built for another machine is started through the emulator's words
+# given (e.g. qemu-aarch64 -L /usr/aarch64-linux-gnu).
 set -euo pipefail
 game=$(realpath "$1")
+shift
+emulator=("$@")
 [ -x "$game" ] || { echo "FAIL: no program at $game"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,7 +23,7 @@ expect() {
 }
 
 status=0
-output=$(cd "$work" && printf %b "$answers" | "$game") || status=$?
+output=$(cd "$work" && printf %b "$answers" | "${emulator[@]}" "$game") || status=$?
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; echo "$output" | head -60; exit 1; }
 expect "$output" "HOW A BALL IS PLAYED" "the general page"
 expect "$output" "ONE PLAYER GAME" "the one-player page"
@@ -28,7 +32,7 @@ expect "$output" "Your opponent has scored" "the target"
 
 printf '1 Own Opener\n' >"$work/India"
 status=0
-output=$(cd "$work" && printf %b "$answers" | "$game") || status=$?
+output=$(cd "$work" && printf %b "$answers" | "${emulator[@]}" "$game") || status=$?
 [ "$status" = 0 ] || { echo "FAIL: exit status $status with a team file of our own"; exit 1; }
 expect "$output" "1.  Own Opener" "the team file in the working folder"
 if grep -qF "Arjun Malhotra" <<<"$output"; then

@@ -7,16 +7,48 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 
 namespace testing_support {
+
+namespace {
+
+// The words that start a program of this build on the machine the tests
+// run on: empty for a native build; for a cross build the emulator and its
+// options (e.g. "qemu-aarch64|-L|/usr/aarch64-linux-gnu"), since the system
+// cannot start the built game itself.
+std::vector<std::string> emulator_words() {
+  std::vector<std::string> words;
+  std::istringstream list(CRICKET_CHILD_EMULATOR);
+  for (std::string word; std::getline(list, word, '|');) {
+    if (!word.empty()) {
+      words.push_back(word);
+    }
+  }
+  return words;
+}
+
+}  // namespace
 
 ChildResult run_child(const std::filesystem::path& program, const std::filesystem::path& dir,
                       const std::filesystem::path& input, int seconds,
                       const std::vector<std::string>& arguments) {
   ChildResult result;
   // Made before the fork: the child only execs.
+  std::vector<std::string> words = emulator_words();
+  const std::string exec_path = words.empty() ? program.string() : words.front();
+  if (!words.empty()) {
+    words.push_back(program.string());
+  }
   const std::string name = program.filename().string();
-  std::vector<char*> argv{const_cast<char*>(name.c_str())};
+  std::vector<char*> argv;
+  argv.reserve(words.size() + arguments.size() + 2);
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  if (words.empty()) {
+    argv.push_back(const_cast<char*>(name.c_str()));
+  }
   for (const std::string& argument : arguments) {
     argv.push_back(const_cast<char*>(argument.c_str()));
   }
@@ -42,7 +74,7 @@ ChildResult run_child(const std::filesystem::path& program, const std::filesyste
     dup2(out_pipe[1], STDOUT_FILENO);
     close(out_pipe[0]);
     close(out_pipe[1]);
-    execv(program.c_str(), argv.data());
+    execv(exec_path.c_str(), argv.data());
     _exit(127);
   }
   close(out_pipe[1]);
