@@ -10,7 +10,11 @@
 # any of that library's symbols.
 include(${CPACK_CRICKET_SOURCE_DIR}/packaging/source_date.cmake)
 
-set(control_dir ${CPACK_TOPLEVEL_DIRECTORY}/cross-depends)
+# dpkg-shlibdeps wants a debian/control to read; a scratch one is made
+# beside the built program (cpack has not yet named its own folders when
+# it reads this file).
+cmake_path(GET CPACK_CRICKET_PROGRAM PARENT_PATH program_dir)
+set(control_dir ${program_dir}/cross-depends)
 file(MAKE_DIRECTORY ${control_dir}/debian)
 file(WRITE ${control_dir}/debian/control
   "Source: ${CPACK_PACKAGE_NAME}\n\nPackage: ${CPACK_PACKAGE_NAME}\nArchitecture: ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}\n")
