@@ -31,6 +31,13 @@ set(cricket_web_link_options
 # Node's file system reaches the game through NODEFS; the served page's own
 # build runs only in a browser and leaves it, and Node's start-up, out.
 set(cricket_web_and_node -sENVIRONMENT=web,node -lnodefs.js)
+# The served page's game reads only what web/site/game_host.js hands it (the
+# rest of Emscripten's Module options are left out), and decodes text with
+# the browser's TextDecoder alone.
+set(cricket_web_page_only
+  "-sINCOMING_MODULE_JS_API=[preRun,quit,instantiateWasm]"
+  -sTEXTDECODER=2
+)
 
 # The game waits only in its read of standard input, so only the functions
 # that can be on the stack there are made able to pause and resume: the
@@ -45,7 +52,7 @@ if(CRICKET_WEB_ASYNCIFY_CENSUS)
 else()
   set(cricket_web_pausing -sASYNCIFY_ONLY=@${cricket_web_asyncify_only})
 endif()
-list(APPEND cricket_web_link_options -Oz)
+list(APPEND cricket_web_link_options -Oz -flto)
 
 # The game's own pages and team files (cmake/data_files.cmake) are built
 # in; they are read at link time, so a changed one relinks the game.
@@ -60,7 +67,7 @@ endforeach()
 function(cricket_link_for_web target)
   set(where ${cricket_web_and_node})
   if(ARGV1 STREQUAL "web_only")
-    set(where -sENVIRONMENT=web)
+    set(where -sENVIRONMENT=web ${cricket_web_page_only})
   endif()
   target_link_options(${target} PRIVATE ${cricket_web_link_options} ${where} ${cricket_web_embedded})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CRICKET_DATA_SOURCES})
@@ -74,11 +81,13 @@ function(cricket_link_pausing_for_web target)
 endfunction()
 
 # The game's own code is built small and without exceptions (it throws
-# none, and the standard library's would end the program anyway); the
-# test-only programs' own files keep theirs.
+# none, and the standard library's would end the program anyway), and
+# optimised as one program at the link (-flto), where what no build calls
+# goes and small functions join their callers; the test-only programs' own
+# files keep theirs.
 foreach(target IN ITEMS cricket_os cricket_console cricket_roster cricket_match cricket_app
                         cricket)
-  target_compile_options(${target} PRIVATE -Oz -fno-exceptions)
+  target_compile_options(${target} PRIVATE -Oz -fno-exceptions -flto)
 endforeach()
 
 cricket_link_for_web(cricket)
@@ -89,7 +98,7 @@ add_executable(cricket_streamed app/main.cpp)
 target_link_libraries(cricket_streamed PRIVATE cricket_app cricket_build_flags)
 cricket_link_for_web(cricket_streamed web_only)
 cricket_link_pausing_for_web(cricket_streamed)
-target_compile_options(cricket_streamed PRIVATE -Oz -fno-exceptions)
+target_compile_options(cricket_streamed PRIVATE -Oz -fno-exceptions -flto)
 
 # Both builds of the page's game get one more pass of Debian's wasm-opt
 # after the link, the same on both, so that they keep the same wasm: in

@@ -18,14 +18,31 @@
 //
 // The last line prints the functions seen, sorted, one a line, written as
 // Emscripten's lists want them (a space as ".", "," as "?", "&" as "#").
-// The list keeps each of them, and wildcards for the parts of the standard
-// library's streams and number parsing and of the game's own reading that a
-// read could reach by another path than the transcripts take (a different
-// answer, a different count of bytes in hand). A name that holds ">>"
-// (std::istream's operator>>) cannot be listed, as binaryen cannot read it:
-// the wildcard of its class stands in for it. The check is the test
-// wasm_transcripts_one_byte (ctest --preset web): a function missing from
-// the list makes some transcript go wrong when a read pauses inside it.
+// The list keeps each of them by its full name, and a few more that a read
+// can reach by another path than the transcripts take (a different count
+// of bytes in hand): istreambuf_iterator's operator*, operator++ and ==,
+// which read only when the stream's buffer is empty. To find those, link
+// cricket_streamed by hand with --profiling-funcs added (its link line is
+// in build-web/CMakeFiles/cricket_streamed.dir/link.txt), print it with
+// `wasm-opt --print`, and follow the direct calls back from the import that
+// reads (host_read) and from basic_streambuf's sgetc, sbumpc and uflow (a
+// stream's underflow is called through its table): every function of the
+// game and of the standard library's input on the way must be listed.
+// (Facets the game never asks for, money_get, time_get and num_get for
+// other numbers than long, are reached only through their tables.)
+//
+// Binaryen reads an entry with a "*" as a pattern, and a pattern counts as
+// used only for the functions no earlier pattern took, so a wildcard over
+// a listed name (console::*) makes the link warn of a "non-matching
+// pattern". Two wildcards stay, each for a name that cannot be written out:
+// std::istream's operator>>(int&) as "operator*(int#)", as binaryen cannot
+// read a ">" that closes nothing; and descriptor_io::*read_*, the reading
+// of descriptor_io (read_some and read_retrying), as read_some is a
+// function of its own in the game but inlined into the stream's underflow
+// in the scripted game, which links the same list. The check is the test wasm_transcripts_one_byte
+// (ctest --preset web): a function missing from the list makes some
+// transcript go wrong when a read pauses inside it; the link must print no
+// "non-matching pattern" or "non-existing function name" warning.
 'use strict';
 
 const fs = require('fs');
