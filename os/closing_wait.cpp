@@ -3,12 +3,10 @@
 #include <cstdlib>
 
 #include "os/descriptor_io.h"
+#include "os/standard_descriptors.h"
 
 namespace os {
 namespace {
-
-constexpr int kStandardInput = 0;
-constexpr int kStandardOutput = 1;
 
 // Run at exit, after the game's last output was flushed. It takes no memory,
 // so memory that ran out still lets the player read the last line. What

@@ -2,7 +2,9 @@
 // The last question before a window that closes with the game: a console
 // that Explorer opened for the game alone, or the terminal that a Linux
 // desktop opened from the game's menu entry, takes the result banner with
-// it when the game ends. The same words and the same wait on every system.
+// it when the game ends. The same words and the same wait on Linux and
+// Windows (closing_wait.cpp); the browser build has no such window
+// (closing_wait_wasm.cpp).
 
 namespace os {
 

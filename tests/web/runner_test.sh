@@ -286,6 +286,20 @@ check_non_blocking_input_with_late_writer() {
   fi
 }
 
+# ---- The closing wait ---------------------------------------------------------
+
+# No window closes with the browser build's game, so --wait-at-end asks
+# nothing there: the two-player mode ends as it does without the option,
+# with status 0 and nothing on standard error.
+check_wait_at_end_asks_nothing() {
+  local dir
+  dir=$(fresh_folder)
+  play wait "$dir" '2\n2\nx\n1\n3\n' "${wasm[@]}" "$game" --wait-at-end
+  expect wait 0 ""
+  cmp -s "$scratch/wait.out" "$tests/transcripts/two_player_mode.out" ||
+    fail "wait: the output is not the two-player mode's"
+}
+
 # ---- The runner's own faults -------------------------------------------------------
 
 check_runner_fault_is_one_line() {
