@@ -234,7 +234,10 @@ async function wholeGame(browser, site, size, screenshot) {
     const prompt = lastPrompt(rows);
     expectWholeBallScreen(rows, `at ${size.name}, before answer ${step + 1}`);
     if (prompt === kBallPrompt) {
-      if (!shot && balls === 2) {
+      // The screenshot is of the third ball's board, or of the last one
+      // when the target falls sooner (the computer's numbers follow the
+      // clock, and at one over a low target can be passed in two balls).
+      if (balls <= 2) {
         await page.screenshot({ path: screenshot });
         shot = true;
       }
@@ -252,7 +255,7 @@ async function wholeGame(browser, site, size, screenshot) {
   const rows = await waitForScreen(page, (last) => /won the match|You Lost the game/.test(rowsText(last)));
   expect(rows[0].startsWith('//////////'), `at ${size.name} the last screen lost its top:\n${rowsText(rows)}`);
   expect(await page.evaluate(() => window.cricketPage.status()) === 0, 'the game did not end with 0');
-  expect(shot, `the game ended before its third ball (${balls} balls)`);
+  expect(shot, `the game ended before its first ball (${balls} balls)`);
   // The end in a player's words, and Play again, large and with the focus.
   const won = rowsText(rows).includes('Congratulations you have won the match');
   const words = await text(page, '#end-words');
