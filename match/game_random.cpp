@@ -24,7 +24,7 @@ struct Ring {
 
 Ring ring{};
 
-// The ring as a seeding left it, and the seed it came from: the clock
+// The ring as a seeding left it, and the number it was seeded with: the clock
 // gives the same second for many reads in a row, and seeding with it again
 // starts the same sequence again, so the ring is put back as it was.
 Ring ring_after_seeding{};

@@ -6,7 +6,7 @@
 // each number the computer will play.
 
 /// Starts the sequence afresh from `seed` (0 counts as 1). Seeding again
-/// with the seed of the last seeding, as the clock does while its second
+/// with the same number as the last seeding, as the clock does while its second
 /// lasts, puts back the state that seeding made instead of making it anew.
 void seed_game_random(unsigned int seed);
 
