@@ -30,3 +30,24 @@ if(CRICKET_ZIP_TOOL)
 else()
   message(STATUS "zip not found (install zip): no Windows zip target")
 endif()
+
+# The Windows installer: the same files in Program Files, a Start-menu
+# shortcut and an entry in "Apps & features" (cmake/windows_msi.cmake).
+# wixl and msibuild are Debian's wixl and msitools, faketime its faketime.
+find_program(CRICKET_WIXL wixl)
+find_program(CRICKET_MSIBUILD msibuild)
+find_program(CRICKET_FAKETIME faketime)
+if(CRICKET_WIXL AND CRICKET_MSIBUILD AND CRICKET_FAKETIME)
+  add_custom_target(msi
+    COMMAND ${CMAKE_COMMAND} -DCRICKET_BUILD_DIR=${CMAKE_BINARY_DIR}
+      -DCRICKET_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DCRICKET_MSI_NAME=${CRICKET_PACKAGE_NAME}-${PROJECT_VERSION}-windows-x86_64
+      -DCRICKET_VERSION=${PROJECT_VERSION} -DCRICKET_WIXL=${CRICKET_WIXL}
+      -DCRICKET_MSIBUILD=${CRICKET_MSIBUILD} -DCRICKET_FAKETIME=${CRICKET_FAKETIME}
+      -P ${PROJECT_SOURCE_DIR}/cmake/windows_msi.cmake
+    DEPENDS cricket
+    COMMENT "Making the Windows installer"
+    VERBATIM)
+else()
+  message(STATUS "wixl, msibuild or faketime not found (install wixl msitools faketime): no installer target")
+endif()
