@@ -4,10 +4,10 @@
 #   msi_round_trip.sh MSI WINE DATA_FILES
 # (DATA_FILES: the build's list of the game's pages and team files,
 # build-windows/data_files.txt.)
-# `msiexec /i MSI /qn` puts cricket.exe with its pages, team files, README
-# and licence in C:\Program Files\Cricket Chase, a Start-menu shortcut that
-# starts it there with --wait-at-end, and an entry in "Apps & features"
-# with the version, the publisher and the icon. The game is played from the
+# `msiexec /i MSI /qn` puts cricket.exe with its pages, team files, README,
+# licence and licence notices in C:\Program Files\Cricket Chase, a
+# Start-menu shortcut that starts it there with --wait-at-end, and an
+# entry in "Apps & features" with the version, the publisher and the icon. The game is played from the
 # shortcut's working folder as the shortcut starts it, and from an empty
 # folder in Zoë's profile (its data found beside cricket.exe). Installed
 # once more in a folder of Zoë's own (INSTALLDIR), it is played from there.
@@ -72,7 +72,7 @@ round_trip() {
   "$wineserver" -w
   local installed
   installed=$("$wine" winepath -u "$folder" 2>/dev/null | tr -d '\r')
-  for file in cricket.exe README.txt LICENSE "${data_files[@]}"; do
+  for file in cricket.exe README.txt LICENSE THIRD-PARTY-NOTICES.txt "${data_files[@]}"; do
     [ -f "$installed/$file" ] || fail "$folder lacks $file"
   done
   # The shortcut, in the Start menu, starts cricket.exe in its folder with --wait-at-end.
