@@ -1,6 +1,8 @@
 # Read by cpack (through packaging/project_config.cmake) before it makes an
-# RPM, for Fedora, openSUSE and their kin: the same staged files as the
-# Debian package, with the plain README and the licence as the package's
+# RPM, for Fedora, openSUSE and their kin: the game's install rules in the
+# layout those distributions give games (the GNU one: /usr/bin/cricket, its
+# data in /usr/share/cricket-chase; the rpm presets), the same staged files
+# as the Debian package's otherwise, with the plain README and the licence as the package's
 # documents instead of Debian's own (copyright, changelog, lintian's
 # overrides).
 set(CPACK_RPM_COMPONENT_INSTALL ON)
@@ -18,10 +20,10 @@ set(CPACK_RPM_CHANGELOG_FILE ${CPACK_CRICKET_SOURCE_DIR}/packaging/rpm/changelog
 # for the arm64 program as well); the game provides no library.
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
 set(CPACK_RPM_PACKAGE_AUTOPROV OFF)
-# The package owns its own folders only (/usr/share/games/cricket-chase,
+# The package owns its own folders only (/usr/share/cricket-chase,
 # /usr/share/doc/cricket-chase), never the distribution's.
 list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-  /usr/games /usr/share/games /usr/share/applications /usr/share/metainfo /usr/share/man
+  /usr/share/applications /usr/share/metainfo /usr/share/man
   /usr/share/man/man6 /usr/share/icons /usr/share/icons/hicolor /usr/share/icons/hicolor/scalable
   /usr/share/icons/hicolor/scalable/apps)
 set(CPACK_RPM_USER_FILELIST
