@@ -69,3 +69,8 @@ else()
 endif()
 install(FILES ${cricket_installed_manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
   PERMISSIONS ${cricket_file_permissions} COMPONENT game)
+
+# What software centres read of the game (cmake/metainfo.cmake).
+include(cmake/metainfo.cmake)
+install(FILES ${CRICKET_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+  PERMISSIONS ${cricket_file_permissions} COMPONENT game)

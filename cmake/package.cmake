@@ -18,7 +18,8 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 # The same bytes from every build of one commit: time stamps from the commit.
 set(CPACK_CRICKET_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/source_date.cmake)
+# (and each kind of package's own settings: packaging/project_config.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/project_config.cmake)
 set(CPACK_STRIP_FILES ON)
 # Nor from whoever builds it: the same modes whatever the umask.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/staged_modes.cmake)
@@ -44,7 +45,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # A cross build (the arm64 package) is named for its target machine and
 # reads its dependencies with the cross compiler's libraries
-# (packaging/debian/cross_depends.cmake).
+# (packaging/debian/cross_depends.cmake, read for the Debian package).
 if(CMAKE_CROSSCOMPILING)
   execute_process(COMMAND dpkg-architecture -t${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
     OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -53,8 +54,11 @@ if(CMAKE_CROSSCOMPILING)
   set(CPACK_CRICKET_CROSS_ROOT ${CMAKE_FIND_ROOT_PATH})
   set(CPACK_CRICKET_PROGRAM ${CMAKE_CURRENT_BINARY_DIR}/cricket)
   string(REGEX MATCH "^[0-9]+" CPACK_CRICKET_COMPILER_MAJOR ${CMAKE_CXX_COMPILER_VERSION})
-  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian/cross_depends.cmake)
 endif()
+
+# The RPMs (packaging/rpm/rpm.cmake) are named for the machine the game is
+# built for: x86_64, or aarch64 for the cross build.
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
 
 # Debian's own documents: the machine-readable copyright file and the
 # changelog, gzipped as Debian wants it. Only the package installs them.

@@ -145,6 +145,10 @@ foreach(file IN LISTS cricket_site_from_npm)
 endforeach()
 file(GLOB cricket_site_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*)
 
+# Beside the page: the game's LICENSE, the licence notices of what the page
+# holds and serves (cmake/notices.cmake; xterm.js and its addon get a line
+# of their own, cmake/site_notices.cmake) and the screenshot that software
+# centres show (packaging/appstream/).
 set(cricket_site ${PROJECT_BINARY_DIR}/site)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
@@ -152,11 +156,20 @@ add_custom_target(site ALL
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
           $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
           ${PROJECT_SOURCE_DIR}/packaging/desktop/cricket-chase.svg ${cricket_site}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/LICENSE
+          ${PROJECT_SOURCE_DIR}/packaging/appstream/screenshot-ball.png ${cricket_site}
+  COMMAND ${CMAKE_COMMAND} -DKIND=site -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+          -DOUTPUT=${cricket_site}/THIRD-PARTY-NOTICES.txt -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
+  COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/site_notices.cmake
   COMMAND ${CMAKE_COMMAND} -DCRICKET_PAGE=${cricket_site}/index.html
           -DCRICKET_VERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/site_version.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service_worker.js.in
           -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
+          ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/appstream/screenshot-ball.png
+          ${PROJECT_SOURCE_DIR}/packaging/cpp_parts.json
+          ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${PROJECT_SOURCE_DIR}/cmake/site_notices.cmake
           ${PROJECT_SOURCE_DIR}/web/service_worker.js.in ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)

@@ -6,9 +6,11 @@
 #   cmake -DSITE=build-web/site -DTEMPLATE=web/service_worker.js.in -P cmake/web_service_worker.cmake
 #
 # cricket.js, the build that carries its wasm inside for the page opened
-# from disk, is not kept: the served page never loads it.
+# from disk, is not kept: the served page never loads it; nor are the
+# licence texts and the software centres' screenshot, which no page loads.
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM names service_worker.js cricket.js)
+list(REMOVE_ITEM names service_worker.js cricket.js LICENSE THIRD-PARTY-NOTICES.txt
+  screenshot-ball.png)
 list(SORT names)
 set(contents "")
 set(files "'./'")

@@ -10,7 +10,7 @@
 //
 // FACTS.json, written by tools/release: the version, the commit and its
 // time (SOURCE_DATE_EPOCH), each download's file name by its kind (amd64,
-// arm64, windows, site), and the tools' versions. Nothing here depends on
+// arm64, rpm_x86_64, rpm_aarch64, windows, msi, site), and the tools' versions. Nothing here depends on
 // the clock or on chance: the serial number is derived from the commit and
 // the version, the time stamp is the commit's, so two builds of one commit
 // write the same bytes.
@@ -60,11 +60,14 @@ const project = {
 };
 
 // The downloads, in the order of their kinds.
-const kinds = ['amd64', 'arm64', 'windows', 'site'];
+const kinds = ['amd64', 'arm64', 'rpm_x86_64', 'rpm_aarch64', 'windows', 'msi', 'site'];
 const describe = {
   amd64: 'the Debian package for x86-64 Linux',
   arm64: 'the Debian package for 64-bit ARM Linux',
+  rpm_x86_64: 'the RPM for x86-64 Linux (Fedora, openSUSE)',
+  rpm_aarch64: 'the RPM for 64-bit ARM Linux (Fedora, openSUSE)',
   windows: 'the Windows zip: cricket.exe with its pages and team files',
+  msi: 'the Windows installer: cricket.exe with its pages and team files, a Start-menu shortcut',
   site: 'the site: a folder any static web host serves',
 };
 const downloads = kinds.map((kind) => {
@@ -80,6 +83,8 @@ const downloads = kinds.map((kind) => {
   };
   if (kind === 'amd64' || kind === 'arm64') {
     download.purl = `pkg:deb/debian/${facts.name}@${facts.version}?arch=${kind}`;
+  } else if (kind.startsWith('rpm_')) {
+    download.purl = `pkg:rpm/${facts.name}@${facts.version}-1?arch=${kind.slice(4)}`;
   }
   return download;
 });

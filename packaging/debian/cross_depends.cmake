@@ -1,4 +1,4 @@
-# Read by cpack, instead of packaging/source_date.cmake, before it makes
+# Read by cpack (through packaging/project_config.cmake) before it makes
 # the Debian package of a cross build (the arm64 one). dpkg-shlibdeps cannot
 # be left to CPack there: the libraries the program links are the cross
 # compiler's (in /usr/aarch64-linux-gnu), which dpkg knows as the packages
@@ -8,7 +8,6 @@
 # package gives no version, so the one of the compiler that built the game
 # (g++ 12: libstdc++6 (>= 12)) stands in for it, as the program may use
 # any of that library's symbols.
-include(${CPACK_CRICKET_SOURCE_DIR}/packaging/source_date.cmake)
 
 # dpkg-shlibdeps wants a debian/control to read; a scratch one is made
 # beside the built program (cpack has not yet named its own folders when
