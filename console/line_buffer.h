@@ -5,7 +5,8 @@
 // one for every piece. The scoreboard, drawn before every ball, and the
 // banner after it go out this way.
 
-#include <string>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "console/shown_text.h"
@@ -14,7 +15,7 @@ namespace console {
 
 class LineBuffer {
  public:
-  LineBuffer();
+  LineBuffer() = default;
   LineBuffer(const LineBuffer&) = delete;
   LineBuffer& operator=(const LineBuffer&) = delete;
   /// Anything said and not yet written goes to the stream, unflushed.
@@ -43,14 +44,32 @@ class LineBuffer {
   }
 
  private:
+  // A scoreboard's line, or a banner, fits with room to spare. A line that
+  // does not fit reaches the stream in more than one piece, with the same
+  // bytes and the same flush.
+  static constexpr std::size_t kRoom = 256;
+
   // Inline, so that a quoted text's length is known where it is said.
-  void add(std::string_view text) { line_.append(text.data(), text.size()); }
+  void add(std::string_view text) {
+    if (text.size() > kRoom - size_) {
+      make_room_for(text.size());
+      if (text.size() > kRoom) {
+        write_to_stream(text.data(), text.size());
+        return;
+      }
+    }
+    std::memcpy(line_ + size_, text.data(), text.size());
+    size_ += text.size();
+  }
   void add(const Shown& text);
   void add(long long number);
+  void make_room_for(std::size_t size);
+  void write_to_stream(const char* text, std::size_t size);
   void end_line();
   void write_said();
 
-  std::string line_;
+  char line_[kRoom];
+  std::size_t size_ = 0;
 };
 
 }  // namespace console

@@ -110,6 +110,29 @@ TEST(LineBuffer, FlushesAtEachLineEndAndOnlyThere) {
   });
 }
 
+// A line far longer than any the game writes, with a long name and a
+// number at the edge of the room: every byte comes out in order and the
+// screen gets it all at the one line end.
+TEST(LineBuffer, ALineLongerThanItsRoomKeepsItsBytesAndItsOneFlush) {
+  const std::string quoted(250, 'q');
+  const std::string name = std::string(299, 'n') + "\x1b";
+  const std::string tail(600, 't');
+  testing_support::InProcessGame game("", {});
+  testing_support::Screen screen;
+  std::ostream out(&screen);
+  std::istringstream in;
+  game.run([&] {
+    console::use_streams(in, out);
+    LineBuffer line;
+    line.say(quoted, -1234567890123LL, console::shown(name.c_str()), "|", tail, 42);
+    EXPECT_EQ(screen.shown(), "") << "flushed before the line's end";
+    line.say_line(" end");
+  });
+  EXPECT_EQ(screen.shown(),
+            quoted + "-1234567890123" + std::string(299, 'n') + "?|" + tail + "42 end\n");
+  EXPECT_EQ(screen.unflushed(), "");
+}
+
 // Output that takes no byte at all, and would flush without complaint.
 class TakesNothing : public std::streambuf {
  protected:
