@@ -99,20 +99,17 @@ void discard_rest_of_line() {
   std::exit(1);
 }
 
-// Hands a whole line to the stream's buffer and flushes it: the game's own
-// descriptor buffer writes it from where it lies when nothing waits before
-// it. False when the buffer takes less than all of it or cannot send it.
-bool write_and_flush(std::streambuf& buffer, const char* line, std::size_t size) {
-  if (typeid(buffer) == typeid(standard_streams::DescriptorOutput)) {
-    return static_cast<standard_streams::DescriptorOutput&>(buffer).write_and_flush(line, size);
-  }
-  const auto count = static_cast<std::streamsize>(size);
-  return buffer.sputn(line, count) == count && buffer.pubsync() != -1;
-}
-
 }  // namespace
 
 std::ostream& out() { return *output; }
+
+standard_streams::DescriptorOutput* descriptor_output() {
+  std::streambuf* const buffer = output->rdbuf();
+  if (!output->good() || typeid(*buffer) != typeid(standard_streams::DescriptorOutput)) {
+    return nullptr;
+  }
+  return static_cast<standard_streams::DescriptorOutput*>(buffer);
+}
 
 void flush() {
   output->flush();
@@ -122,11 +119,21 @@ void flush() {
 }
 
 // The stream's own checks around every insertion and flush cost more than
-// a short line: the line goes straight to the stream's buffer, and a buffer
-// that fails it fails the stream as the stream's own write or flush would.
+// a short line: the line goes straight to the stream's buffer (the game's
+// own writes it from where it lies), and a buffer that takes less than all
+// of it, or cannot send it, fails the stream as the stream's own write or
+// flush would.
 void say_whole_line(const char* line, std::size_t size) {
-  if (output->good() && !write_and_flush(*output->rdbuf(), line, size)) {
-    output->setstate(std::ios::badbit);
+  if (standard_streams::DescriptorOutput* const own = descriptor_output()) {
+    if (!own->write_and_flush(line, size)) {
+      output->setstate(std::ios::badbit);
+    }
+  } else if (output->good()) {
+    std::streambuf& buffer = *output->rdbuf();
+    const auto count = static_cast<std::streamsize>(size);
+    if (buffer.sputn(line, count) != count || buffer.pubsync() == -1) {
+      output->setstate(std::ios::badbit);
+    }
   }
   if (output->fail()) {
     give_up("write to standard output", *output);

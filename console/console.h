@@ -15,10 +15,18 @@
 #include <ostream>
 #include <string>
 
+namespace standard_streams {
+class DescriptorOutput;
+}
+
 namespace console {
 
 /// The stream the game writes to (standard output unless a test swapped it).
 std::ostream& out();
+
+/// The game's own descriptor buffer under out(), while the stream is good;
+/// null for any other buffer (a test's) and for a stream that has failed.
+standard_streams::DescriptorOutput* descriptor_output();
 
 /// Writes every argument as it stands: no line end, no flush.
 template <typename... Parts>

@@ -4,8 +4,11 @@
 #include <ostream>
 
 #include "console/console.h"
+#include "console/standard_streams.h"
 
 namespace console {
+
+LineBuffer::LineBuffer() : own_output_(descriptor_output()) {}
 
 LineBuffer::~LineBuffer() { write_said(); }
 
@@ -54,7 +57,11 @@ void LineBuffer::write_said() {
 void LineBuffer::end_line() {
   make_room_for(1);
   line_[size_++] = '\n';
-  say_whole_line(line_, size_);
+  // A line the buffer could not write takes the stream's own way, which
+  // fails it and ends the game.
+  if (own_output_ == nullptr || !own_output_->write_and_flush(line_, size_)) {
+    say_whole_line(line_, size_);
+  }
   size_ = 0;
 }
 

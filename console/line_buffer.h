@@ -11,11 +11,15 @@
 
 #include "console/shown_text.h"
 
+namespace standard_streams {
+class DescriptorOutput;
+}
+
 namespace console {
 
 class LineBuffer {
  public:
-  LineBuffer() = default;
+  LineBuffer();
   LineBuffer(const LineBuffer&) = delete;
   LineBuffer& operator=(const LineBuffer&) = delete;
   /// Anything said and not yet written goes to the stream, unflushed.
@@ -68,6 +72,9 @@ class LineBuffer {
   void end_line();
   void write_said();
 
+  // The game's own output buffer, looked up once for all the lines (of a
+  // whole scoreboard); null when the stream is another or has failed.
+  standard_streams::DescriptorOutput* const own_output_;
   char line_[kRoom];
   std::size_t size_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "console/line_buffer.h"
 
+#include <cerrno>
 #include <climits>
 #include <istream>
 #include <ostream>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
+#include "console/standard_streams.h"
+#include "os/descriptor_io.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -154,6 +157,44 @@ TEST(LineBuffer, ALineTheStreamDoesNotTakeEndsTheGame) {
   EXPECT_FALSE(returned);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.errors, "cricket: cannot write to standard output\n");
+}
+
+// The game's own output over a disk that is full: the first line of a
+// scoreboard ends the game with the reason, and no later line is tried.
+int writes_tried = 0;
+
+long long full_disk(int /*fd*/, const char* /*data*/, std::size_t /*size*/) {
+  ++writes_tried;
+  errno = ENOSPC;
+  return -1;
+}
+
+long long no_read(int /*fd*/, char* /*buffer*/, std::size_t /*size*/) {
+  errno = EBADF;
+  return -1;
+}
+
+bool no_wait(int /*fd*/, bool /*for_output*/) { return false; }
+
+TEST(LineBuffer, ALineTheGamesOwnOutputCannotWriteEndsTheGameWithItsReason) {
+  const descriptor_io::SystemCalls full{no_read, full_disk, no_wait};
+  testing_support::InProcessGame game("", {});
+  standard_streams::DescriptorOutput buffer(1, full);
+  std::ostream out(&buffer);
+  std::istringstream in;
+  writes_tried = 0;
+  bool returned = false;
+  const auto result = game.run([&] {
+    console::use_streams(in, out);
+    LineBuffer board;
+    board.say_line("//////");
+    board.say_line("Over ", 1);
+    returned = true;
+  });
+  EXPECT_FALSE(returned);
+  EXPECT_EQ(writes_tried, 1);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot write to standard output: No space left on device\n");
 }
 
 }  // namespace
