@@ -47,9 +47,9 @@ void say_line(const Parts&... parts) {
   flush();
 }
 
-/// Writes `size` bytes that end in a line end and flushes, as say_line
-/// does, with the bytes handed to the stream in one piece.
-void say_whole_line(const char* line, std::size_t size);
+/// Writes `size` bytes and flushes, as say and flush do, with the bytes
+/// handed to the stream in one piece: a whole line, or the screen's clear.
+void say_flushed(const char* text, std::size_t size);
 
 /// Reads one integer by formatted extraction; blanks and line ends before it
 /// are skipped and the character after it stays pending. Returns false when

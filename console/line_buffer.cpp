@@ -60,7 +60,7 @@ void LineBuffer::end_line() {
   // A line the buffer could not write takes the stream's own way, which
   // fails it and ends the game.
   if (own_output_ == nullptr || !own_output_->write_and_flush(line_, size_)) {
-    say_whole_line(line_, size_);
+    say_flushed(line_, size_);
   }
   size_ = 0;
 }
