@@ -129,6 +129,15 @@ double median(std::vector<double> values) {
 struct InningsEnded {};
 [[noreturn]] void end_innings(int /*status*/) { throw InningsEnded{}; }
 
+// The innings alone, kept out of line under its own name however much the
+// link-time optimiser inlines, for a profiler to count (--toggle-collect).
+[[gnu::noinline]] void play_innings(myscore& innings) {
+  try {
+    innings.show();
+  } catch (const InningsEnded&) {
+  }
+}
+
 long peak_rss_kib() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -158,10 +167,7 @@ Took play(long long deliveries, const descriptor_io::SystemCalls& calls) {
   // No over limit and an unreachable target: only the end of the keys ends it.
   myscore innings(side, InningsStart{1, 2, 0, SkillLevel::Amateur, 2147483647, 0});
   const Stopwatch stopwatch;
-  try {
-    innings.show();
-  } catch (const InningsEnded&) {
-  }
+  play_innings(innings);
   const Took took = stopwatch.took();
   console::use_standard_streams();
   close(null_fd);
