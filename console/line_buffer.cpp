@@ -20,8 +20,16 @@ void LineBuffer::make_room_for(std::size_t size) {
   }
 }
 
+// Into the game's own buffer straight, without the stream's checks: a
+// write that fails there is kept by the buffer and ends the game at the
+// next flush, as it would through the stream.
 void LineBuffer::write_to_stream(const char* text, std::size_t size) {
-  out().write(text, static_cast<std::streamsize>(size));
+  const auto count = static_cast<std::streamsize>(size);
+  if (own_output_ != nullptr) {
+    own_output_->sputn(text, count);
+  } else {
+    out().write(text, count);
+  }
 }
 
 void LineBuffer::add(const Shown& text) {

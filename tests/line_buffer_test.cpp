@@ -197,4 +197,30 @@ TEST(LineBuffer, ALineTheGamesOwnOutputCannotWriteEndsTheGameWithItsReason) {
   EXPECT_EQ(result.errors, "cricket: cannot write to standard output: No space left on device\n");
 }
 
+// Unflushed text that fills the game's own buffer makes a write there; when
+// that write fails, the next flush ends the game with its reason.
+TEST(LineBuffer, UnflushedTextTheGamesOwnOutputCannotWriteEndsTheGameAtTheFlush) {
+  const descriptor_io::SystemCalls full{no_read, full_disk, no_wait};
+  testing_support::InProcessGame game("", {});
+  standard_streams::DescriptorOutput buffer(1, full);
+  std::ostream out(&buffer);
+  std::istringstream in;
+  writes_tried = 0;
+  bool flushed = false;
+  const auto result = game.run([&] {
+    console::use_streams(in, out);
+    {
+      LineBuffer banner;
+      banner.say_unflushed(std::string(9000, '*'));
+    }
+    EXPECT_EQ(writes_tried, 1) << "the full buffer was not written";
+    console::flush();
+    flushed = true;
+  });
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(writes_tried, 1);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot write to standard output: No space left on device\n");
+}
+
 }  // namespace
