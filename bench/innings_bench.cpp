@@ -8,8 +8,11 @@
 //   cricket_bench --once deliveries       the innings once and nothing else,
 //                                         for a profiler
 //
-// The game and the floor take turns, and each keeps its best round, so a
-// moment when the machine was busy elsewhere counts against neither.
+// Each round plays the game and then the floor, and gives its own ratio of
+// the two; the median of those ratios is the figure, so a moment when the
+// machine was busy elsewhere, which slows one round, cannot decide it. The
+// thread's CPU time is kept beside the wall time: it leaves out the time
+// the thread waited for a core.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <istream>
 #include <ostream>
 #include <streambuf>
@@ -91,8 +95,48 @@ const descriptor_io::SystemCalls& calls_that_keep_sizes() {
   return calls;
 }
 
+// A stretch of work timed both ways.
+struct Took {
+  double wall;
+  double cpu;  // the thread's own
+};
+
+double thread_cpu_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+class Stopwatch {
+ public:
+  Stopwatch() : wall_start_(std::chrono::steady_clock::now()), cpu_start_(thread_cpu_seconds()) {}
+  Took took() const {
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_start_;
+    return {wall.count(), thread_cpu_seconds() - cpu_start_};
+  }
+
+ private:
+  std::chrono::steady_clock::time_point wall_start_;
+  double cpu_start_;
+};
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 struct InningsEnded {};
 [[noreturn]] void end_innings(int /*status*/) { throw InningsEnded{}; }
+
+// The innings alone, kept out of line under its own name however much the
+// link-time optimiser inlines, for a profiler to count (--toggle-collect).
+[[gnu::noinline]] void play_innings(myscore& innings) {
+  try {
+    innings.show();
+  } catch (const InningsEnded&) {
+  }
+}
 
 long peak_rss_kib() {
   rusage usage{};
@@ -110,8 +154,8 @@ int open_null() {
 }
 
 // Plays the innings to /dev/null through the game's own output buffer and
-// gives the seconds it took.
-double play(long long deliveries, const descriptor_io::SystemCalls& calls) {
+// gives the time it took.
+Took play(long long deliveries, const descriptor_io::SystemCalls& calls) {
   const teammanagement side =
       testing_support::side_of_eleven("Bench XI", testing_support::numbered_players("Batter"));
   const int null_fd = open_null();
@@ -122,31 +166,28 @@ double play(long long deliveries, const descriptor_io::SystemCalls& calls) {
   console::use_streams(in, out);
   // No over limit and an unreachable target: only the end of the keys ends it.
   myscore innings(side, InningsStart{1, 2, 0, SkillLevel::Amateur, 2147483647, 0});
-  const auto start = std::chrono::steady_clock::now();
-  try {
-    innings.show();
-  } catch (const InningsEnded&) {
-  }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const Stopwatch stopwatch;
+  play_innings(innings);
+  const Took took = stopwatch.took();
   console::use_standard_streams();
   close(null_fd);
-  return took.count();
+  return took;
 }
 
 // The floor: the kept write calls made again to /dev/null, and nothing else.
-double replay_writes() {
+Took replay_writes() {
   static char bytes[65536];
   const int null_fd = open_null();
-  const auto start = std::chrono::steady_clock::now();
+  const Stopwatch stopwatch;
   for (const std::uint32_t size : write_sizes) {
     if (write(null_fd, bytes, std::min<std::size_t>(size, sizeof bytes)) < 0) {
       std::perror("cricket_bench: replaying a write");
       std::exit(2);
     }
   }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const Took took = stopwatch.took();
   close(null_fd);
-  return took.count();
+  return took;
 }
 
 double first_menu_milliseconds() {
@@ -218,22 +259,34 @@ int main(int argc, char** argv) {
     bytes += size;
   }
 
-  double game = 0;
-  double floor = 0;
+  std::vector<double> game_wall;
+  std::vector<double> game_cpu;
+  std::vector<double> floor_wall;
+  std::vector<double> ratio_wall;
+  std::vector<double> ratio_cpu;
   for (int round = 0; round < rounds; ++round) {
-    const double game_round = play(deliveries, descriptor_io::system_calls());
-    const double floor_round = replay_writes();
-    game = round == 0 ? game_round : std::min(game, game_round);
-    floor = round == 0 ? floor_round : std::min(floor, floor_round);
+    const Took game = play(deliveries, descriptor_io::system_calls());
+    const Took floor = replay_writes();
+    game_wall.push_back(game.wall);
+    game_cpu.push_back(game.cpu);
+    floor_wall.push_back(floor.wall);
+    ratio_wall.push_back(game.wall / floor.wall);
+    ratio_cpu.push_back(game.cpu / floor.cpu);
   }
 
   const auto per_delivery = [deliveries](double total) {
     return total / static_cast<double>(deliveries);
   };
-  std::printf("deliveries:                %lld (best of %d rounds)\n", deliveries, rounds);
-  std::printf("deliveries per second:     %.0f\n", 1 / per_delivery(game));
-  std::printf("the floor, same writes:    %.0f deliveries a second\n", 1 / per_delivery(floor));
-  std::printf("game against its floor:    %.2f\n", game / floor);
+  const auto [low, high] = std::minmax_element(ratio_wall.begin(), ratio_wall.end());
+  std::printf("deliveries:                %lld (%d rounds of the game, then its floor)\n",
+              deliveries, rounds);
+  std::printf("deliveries per second:     %.0f wall, %.0f thread CPU (median round)\n",
+              1 / per_delivery(median(game_wall)), 1 / per_delivery(median(game_cpu)));
+  std::printf("the floor, same writes:    %.0f deliveries a second (median round, wall)\n",
+              1 / per_delivery(median(floor_wall)));
+  std::printf("game against its floor:    %.2f wall, %.2f thread CPU (median of the rounds)\n",
+              median(ratio_wall), median(ratio_cpu));
+  std::printf("rounds' ratios, wall:      %.2f to %.2f\n", *low, *high);
   std::printf("write calls per delivery:  %.1f\n",
               per_delivery(static_cast<double>(write_sizes.size())));
   std::printf("bytes per delivery:        %.1f\n", per_delivery(static_cast<double>(bytes)));

@@ -7,6 +7,7 @@
 #include <new>
 #include <sstream>
 #include <system_error>
+#include <typeinfo>
 
 #include "console/standard_streams.h"
 
@@ -29,7 +30,7 @@ constexpr char kProblemStart[] = "cricket: ";
 constexpr char kOutOfMemory[] = "out of memory\n";
 
 // The terminal's clear: cursor home, then erase the whole display.
-constexpr const char* kClearSequence = "\x1b[H\x1b[2J";
+constexpr char kClearSequence[] = "\x1b[H\x1b[2J";
 
 constexpr int kEnd = std::istream::traits_type::eof();
 
@@ -102,22 +103,43 @@ void discard_rest_of_line() {
 
 std::ostream& out() { return *output; }
 
+standard_streams::DescriptorOutput* descriptor_output() {
+  std::streambuf* const buffer = output->rdbuf();
+  if (!output->good() || typeid(*buffer) != typeid(standard_streams::DescriptorOutput)) {
+    return nullptr;
+  }
+  return static_cast<standard_streams::DescriptorOutput*>(buffer);
+}
+
+// The game's own buffer is flushed straight, without the stream's checks
+// around it; a flush that fails fails the stream either way.
 void flush() {
-  output->flush();
+  if (standard_streams::DescriptorOutput* const own = descriptor_output()) {
+    if (own->pubsync() == -1) {
+      output->setstate(std::ios::badbit);
+    }
+  } else {
+    output->flush();
+  }
   if (output->fail()) {
     give_up("write to standard output", *output);
   }
 }
 
 // The stream's own checks around every insertion and flush cost more than
-// a short line: the line goes straight to the stream's buffer, and a buffer
-// that takes less than all of it, or cannot send it, fails the stream as
-// the stream's own write or flush would.
-void say_whole_line(const char* line, std::size_t size) {
-  if (output->good()) {
+// a short line: the text goes straight to the stream's buffer (the game's
+// own writes it from where it lies), and a buffer that takes less than all
+// of it, or cannot send it, fails the stream as the stream's own write or
+// flush would.
+void say_flushed(const char* text, std::size_t size) {
+  if (standard_streams::DescriptorOutput* const own = descriptor_output()) {
+    if (!own->write_and_flush(text, size)) {
+      output->setstate(std::ios::badbit);
+    }
+  } else if (output->good()) {
     std::streambuf& buffer = *output->rdbuf();
     const auto count = static_cast<std::streamsize>(size);
-    if (buffer.sputn(line, count) != count || buffer.pubsync() == -1) {
+    if (buffer.sputn(text, count) != count || buffer.pubsync() == -1) {
       output->setstate(std::ios::badbit);
     }
   }
@@ -177,8 +199,7 @@ void clear_screen() {
   if (os::clear_through_console_api()) {
     return;
   }
-  *output << kClearSequence;
-  flush();
+  say_flushed(kClearSequence, sizeof kClearSequence - 1);
 }
 
 void end_program(int status) {

@@ -15,10 +15,18 @@
 #include <ostream>
 #include <string>
 
+namespace standard_streams {
+class DescriptorOutput;
+}
+
 namespace console {
 
 /// The stream the game writes to (standard output unless a test swapped it).
 std::ostream& out();
+
+/// The game's own descriptor buffer under out(), while the stream is good;
+/// null for any other buffer (a test's) and for a stream that has failed.
+standard_streams::DescriptorOutput* descriptor_output();
 
 /// Writes every argument as it stands: no line end, no flush.
 template <typename... Parts>
@@ -39,9 +47,9 @@ void say_line(const Parts&... parts) {
   flush();
 }
 
-/// Writes `size` bytes that end in a line end and flushes, as say_line
-/// does, with the bytes handed to the stream in one piece.
-void say_whole_line(const char* line, std::size_t size);
+/// Writes `size` bytes and flushes, as say and flush do, with the bytes
+/// handed to the stream in one piece: a whole line, or the screen's clear.
+void say_flushed(const char* text, std::size_t size);
 
 /// Reads one integer by formatted extraction; blanks and line ends before it
 /// are skipped and the character after it stays pending. Returns false when

@@ -1,62 +1,76 @@
 #include "console/line_buffer.h"
 
 #include <charconv>
-#include <utility>
+#include <ostream>
 
 #include "console/console.h"
+#include "console/standard_streams.h"
 
 namespace console {
 
-namespace {
+LineBuffer::LineBuffer() : own_output_(descriptor_output()) {}
 
-constexpr std::size_t kRoomForALine = 128;  // a longer line makes room for itself
+LineBuffer::~LineBuffer() { write_said(); }
 
-// The room of the last buffer that went, taken by the next one, so that a
-// scoreboard a ball does not ask for memory again and again. A buffer made
-// while another is in use finds none here and makes its own.
-std::string& spare_room() {
-  static std::string room;
-  return room;
+// What has been said goes to the stream, unflushed, when the next piece
+// would not fit after it.
+void LineBuffer::make_room_for(std::size_t size) {
+  if (size > kRoom - size_) {
+    write_said();
+  }
 }
 
-}  // namespace
-
-LineBuffer::LineBuffer() : line_(std::move(spare_room())) {
-  line_.clear();
-  line_.reserve(kRoomForALine);
+// Into the game's own buffer straight, without the stream's checks: a
+// write that fails there is kept by the buffer and ends the game at the
+// next flush, as it would through the stream.
+void LineBuffer::write_to_stream(const char* text, std::size_t size) {
+  const auto count = static_cast<std::streamsize>(size);
+  if (own_output_ != nullptr) {
+    own_output_->sputn(text, count);
+  } else {
+    out().write(text, count);
+  }
 }
 
-LineBuffer::~LineBuffer() {
-  write_said();
-  spare_room() = std::move(line_);
+void LineBuffer::add(const Shown& text) {
+  make_room_for(text.size);
+  if (text.size > kRoom) {
+    out() << text;
+    return;
+  }
+  size_ += copy_shown(text, line_ + size_);
 }
-
-void LineBuffer::add(const Shown& text) { append_shown(line_, text); }
 
 // As a stream writes a number: decimal digits, a minus sign when below 0.
 // Most numbers on the scoreboard are a single digit (the runs of those yet
 // to bat, the balls of the over, the wickets), which is one character.
 void LineBuffer::add(long long number) {
+  constexpr std::size_t kLongestNumber = 20;  // "-9223372036854775808"
+  make_room_for(kLongestNumber);
   if (number >= 0 && number <= 9) {
-    line_ += static_cast<char>('0' + number);
+    line_[size_++] = static_cast<char>('0' + number);
     return;
   }
-  char digits[24];
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, number);
-  line_.append(digits, static_cast<std::size_t>(written.ptr - digits));
+  const std::to_chars_result written = std::to_chars(line_ + size_, line_ + kRoom, number);
+  size_ = static_cast<std::size_t>(written.ptr - line_);
 }
 
 void LineBuffer::write_said() {
-  if (!line_.empty()) {
-    out().write(line_.data(), static_cast<std::streamsize>(line_.size()));
-    line_.clear();
+  if (size_ > 0) {
+    write_to_stream(line_, size_);
+    size_ = 0;
   }
 }
 
 void LineBuffer::end_line() {
-  line_ += '\n';
-  say_whole_line(line_.data(), line_.size());
-  line_.clear();
+  make_room_for(1);
+  line_[size_++] = '\n';
+  // A line the buffer could not write takes the stream's own way, which
+  // fails it and ends the game.
+  if (own_output_ == nullptr || !own_output_->write_and_flush(line_, size_)) {
+    say_flushed(line_, size_);
+  }
+  size_ = 0;
 }
 
 }  // namespace console

@@ -5,10 +5,15 @@
 // one for every piece. The scoreboard, drawn before every ball, and the
 // banner after it go out this way.
 
-#include <string>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "console/shown_text.h"
+
+namespace standard_streams {
+class DescriptorOutput;
+}
 
 namespace console {
 
@@ -43,14 +48,35 @@ class LineBuffer {
   }
 
  private:
+  // A scoreboard's line, or a banner, fits with room to spare. A line that
+  // does not fit reaches the stream in more than one piece, with the same
+  // bytes and the same flush.
+  static constexpr std::size_t kRoom = 256;
+
   // Inline, so that a quoted text's length is known where it is said.
-  void add(std::string_view text) { line_.append(text.data(), text.size()); }
+  void add(std::string_view text) {
+    if (text.size() > kRoom - size_) {
+      make_room_for(text.size());
+      if (text.size() > kRoom) {
+        write_to_stream(text.data(), text.size());
+        return;
+      }
+    }
+    std::memcpy(line_ + size_, text.data(), text.size());
+    size_ += text.size();
+  }
   void add(const Shown& text);
   void add(long long number);
+  void make_room_for(std::size_t size);
+  void write_to_stream(const char* text, std::size_t size);
   void end_line();
   void write_said();
 
-  std::string line_;
+  // The game's own output buffer, looked up once for all the lines (of a
+  // whole scoreboard); null when the stream is another or has failed.
+  standard_streams::DescriptorOutput* const own_output_;
+  char line_[kRoom];
+  std::size_t size_ = 0;
 };
 
 }  // namespace console

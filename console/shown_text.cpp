@@ -183,8 +183,13 @@ std::ostream& operator<<(std::ostream& out, const Shown& text) {
   return out;
 }
 
-void append_shown(std::string& line, const Shown& text) {
-  put_shown(text, [&line](const char* piece, std::size_t size) { line.append(piece, size); });
+std::size_t copy_shown(const Shown& text, char* dest) {
+  std::size_t copied = 0;
+  put_shown(text, [dest, &copied](const char* piece, std::size_t size) {
+    std::memcpy(dest + copied, piece, size);
+    copied += size;
+  });
+  return copied;
 }
 
 }  // namespace console

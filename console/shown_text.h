@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <ostream>
-#include <string>
 
 namespace console {
 
@@ -58,7 +57,9 @@ ShownCharacter shown_character(const char* text, std::size_t size, bool keeps_la
 /// the rest of it.
 std::ostream& operator<<(std::ostream& out, const Shown& text);
 
-/// Adds the text to a line being put together, as operator<< writes it.
-void append_shown(std::string& line, const Shown& text);
+/// Copies the text to dest as operator<< writes it and gives the bytes
+/// copied. Each '?' stands for one byte or more, so the copy is never longer
+/// than the text: dest needs room for text.size bytes.
+std::size_t copy_shown(const Shown& text, char* dest);
 
 }  // namespace console

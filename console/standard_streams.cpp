@@ -60,6 +60,20 @@ std::streamsize DescriptorOutput::xsputn(const char* text, std::streamsize count
   return std::streambuf::xsputn(text, count);
 }
 
+// A text longer than the buffer would have gone out in the buffer's pieces,
+// and still does.
+bool DescriptorOutput::write_and_flush(const char* text, std::size_t size) {
+  if (pptr() != pbase() || error() != 0 || size > sizeof buffer_) {
+    const auto count = static_cast<std::streamsize>(size);
+    return sputn(text, count) == count && pubsync() == 0;
+  }
+  if (!descriptor_io::write_all(fd_, text, size, *calls_)) {
+    keep_error(errno);
+    return false;
+  }
+  return true;
+}
+
 int DescriptorOutput::sync() { return write_pending() ? 0 : -1; }
 
 std::istream& input() {

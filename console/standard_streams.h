@@ -49,10 +49,16 @@ class DescriptorInput : public ErrorKeepingBuffer {
 /// to a file descriptor. After a failed write nothing more is written. The
 /// writes are the system's own unless a test or the benchmark hands in
 /// stand-ins that count them.
-class DescriptorOutput : public ErrorKeepingBuffer {
+class DescriptorOutput final : public ErrorKeepingBuffer {
  public:
   explicit DescriptorOutput(
       int fd, const descriptor_io::SystemCalls& calls = descriptor_io::system_calls());
+
+  /// Adds size bytes at text and flushes, as sputn and pubsync do, in the
+  /// same write calls. With nothing pending the text is written straight
+  /// from where it is, without being copied first. False when the text is
+  /// not all written.
+  bool write_and_flush(const char* text, std::size_t size);
 
  protected:
   int_type overflow(int_type c) override;

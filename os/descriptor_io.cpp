@@ -56,23 +56,23 @@ long long read_some_without_waiting(int fd, char* buffer, std::size_t size,
   return read_retrying(fd, buffer, size, false, calls);
 }
 
-bool write_all(int fd, const char* data, std::size_t size, const SystemCalls& calls) {
-  while (size > 0) {
-    const long long put = calls.write_once(fd, data, size);
+bool write_rest(int fd, const char* data, std::size_t size, long long put,
+                const SystemCalls& calls) {
+  for (;;) {
     if (put > 0) {
       data += put;
       size -= static_cast<std::size_t>(put);
-      continue;
-    }
-    if (put == 0) {
+    } else if (put == 0) {
       errno = EIO;  // a write that takes nothing would be made for ever
       return false;
-    }
-    if (!goes_on_after(errno, fd, true, calls)) {
+    } else if (!goes_on_after(errno, fd, true, calls)) {
       return false;
     }
+    if (size == 0) {
+      return true;
+    }
+    put = calls.write_once(fd, data, size);
   }
-  return true;
 }
 
 }  // namespace descriptor_io

@@ -35,10 +35,23 @@ long long read_some(int fd, char* buffer, std::size_t size,
 long long read_some_without_waiting(int fd, char* buffer, std::size_t size,
                                     const SystemCalls& calls = system_calls());
 
+/// What write_all does after a first write that took `put` of the size
+/// bytes at data, not all of them: -1 (errno set), 0, or fewer.
+bool write_rest(int fd, const char* data, std::size_t size, long long put,
+                const SystemCalls& calls);
+
 /// Writes every byte, going on after a signal, a partial write or a full
 /// non-blocking fd: false on an error (errno set; EIO for a write that took
-/// nothing).
-bool write_all(int fd, const char* data, std::size_t size,
-               const SystemCalls& calls = system_calls());
+/// nothing). Nearly every write takes all it is given at once, so that
+/// first write is made here, inline, and the loop only after one that did
+/// not.
+inline bool write_all(int fd, const char* data, std::size_t size,
+                      const SystemCalls& calls = system_calls()) {
+  if (size == 0) {
+    return true;
+  }
+  const long long put = calls.write_once(fd, data, size);
+  return put == static_cast<long long>(size) || write_rest(fd, data, size, put, calls);
+}
 
 }  // namespace descriptor_io

@@ -34,13 +34,9 @@ const char* SHOW_STATUS(int status) {
 // two-player mode whose roster is never filled.
 teammanagement::teammanagement() : team_option(0), t_name{}, players{}, extras(0) {}
 
-// A number outside 1 to 11 names no player: reads give 0 or "" and writes do
-// nothing.
+// A number outside 1 to 11 names no player (the reads, in the header, give
+// 0 or "" for it).
 PlayerEntry* teammanagement::entry(int n) {
-  return (n >= 1 && n <= kPlayersInTeam) ? &players[n - 1] : nullptr;
-}
-
-const PlayerEntry* teammanagement::entry(int n) const {
   return (n >= 1 && n <= kPlayersInTeam) ? &players[n - 1] : nullptr;
 }
 
@@ -50,51 +46,19 @@ void teammanagement::Set_Status(int n, int status) {
   }
 }
 
-int teammanagement::get_status(int n) const {
-  const PlayerEntry* player = entry(n);
-  return player != nullptr ? player->status : PlayerStatus::YetToBat;
-}
-
-const char* teammanagement::get_t_name() const { return t_name; }
-
-const char* teammanagement::get_name(int n) const {
-  const PlayerEntry* player = entry(n);
-  return player != nullptr ? player->name : "";
-}
-
-int teammanagement::get_run(int n) const {
-  const PlayerEntry* player = entry(n);
-  return player != nullptr ? player->runs : 0;
-}
-
 void teammanagement::Set_Ball(int n) {
   if (PlayerEntry* player = entry(n)) {
     ++player->balls;
   }
 }
 
-long long teammanagement::get_ball(int n) const {
-  const PlayerEntry* player = entry(n);
-  return player != nullptr ? player->balls : 0;
-}
-
 void teammanagement::Set_Extra(int amount) { extras += amount; }
-
-int teammanagement::get_extra() const { return extras; }
 
 int teammanagement::Add_Run(int n, int r) {
   if (PlayerEntry* player = entry(n)) {
     player->runs += r;
   }
   return get_Total();
-}
-
-int teammanagement::get_Total() const {
-  int total = extras;
-  for (const PlayerEntry& player : players) {
-    total += player.runs;
-  }
-  return total;
 }
 
 void teammanagement::Set_Out(int n, int status, int m) {

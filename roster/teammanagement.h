@@ -29,19 +29,40 @@ class teammanagement {
   teammanagement();
 
   // ---- Scoring -------------------------------------------------------------
+  // The reads are inline, here: the scoreboard makes some fifty of them
+  // before every ball. A number outside 1 to 11 names no player: reads give
+  // 0 or "" and writes do nothing.
   void Set_Status(int n, int status);
-  int get_status(int n) const;
-  const char* get_t_name() const;
-  const char* get_name(int n) const;
-  int get_run(int n) const;
+  int get_status(int n) const {
+    const PlayerEntry* player = entry(n);
+    return player != nullptr ? player->status : PlayerStatus::YetToBat;
+  }
+  const char* get_t_name() const { return t_name; }
+  const char* get_name(int n) const {
+    const PlayerEntry* player = entry(n);
+    return player != nullptr ? player->name : "";
+  }
+  int get_run(int n) const {
+    const PlayerEntry* player = entry(n);
+    return player != nullptr ? player->runs : 0;
+  }
   void Set_Ball(int n);
-  long long get_ball(int n) const;
+  long long get_ball(int n) const {
+    const PlayerEntry* player = entry(n);
+    return player != nullptr ? player->balls : 0;
+  }
   void Set_Extra(int amount);
-  int get_extra() const;
+  int get_extra() const { return extras; }
   /// Adds r runs to player n and returns the team total, those runs included.
   int Add_Run(int n, int r);
   /// All players' runs, whatever their status, plus the extras.
-  int get_Total() const;
+  int get_Total() const {
+    int total = extras;
+    for (const PlayerEntry& player : players) {
+      total += player.runs;
+    }
+    return total;
+  }
   /// Player n gets the dismissal status, then player m comes in Not Out.
   void Set_Out(int n, int status, int m);
 
@@ -71,7 +92,9 @@ class teammanagement {
 
  private:
   PlayerEntry* entry(int n);
-  const PlayerEntry* entry(int n) const;
+  const PlayerEntry* entry(int n) const {
+    return (n >= 1 && n <= kPlayersInTeam) ? &players[n - 1] : nullptr;
+  }
 
   char t_name[kTeamNameLength + 1];
   PlayerEntry players[kPlayersInTeam];

@@ -17,8 +17,13 @@ namespace {
 
 std::string arrived;
 std::vector<std::size_t> writes;
+int refusing_with = 0;  // the error of every write while not 0
 
 long long take_write(int /*fd*/, const char* data, std::size_t size) {
+  if (refusing_with != 0) {
+    errno = refusing_with;
+    return -1;
+  }
   arrived.append(data, size);
   writes.push_back(size);
   return static_cast<long long>(size);
@@ -77,6 +82,51 @@ TEST(DescriptorOutput, APieceThatFillsTheBufferOrCrossesItsEndArrivesWhole) {
       EXPECT_TRUE(arrived == first + second) << "room " << room << ", " << past_room << " past it";
     }
   }
+}
+
+// A whole line written and flushed makes the writes that putting it into
+// the buffer and flushing would: one of what was pending and the line
+// together, and a line longer than the buffer in the buffer's pieces.
+TEST(DescriptorOutput, AWholeLineMakesTheWritesOfTheBufferAndAFlush) {
+  struct Case {
+    const char* label;
+    std::string pending;
+    std::string line;
+    std::vector<std::size_t> writes;
+  };
+  const Case cases[] = {
+      {"nothing pending", "", "Over 1.2\n", {9}},
+      {"a clear pending", "\x1b[H\x1b[2J", "Over 1.2\n", {16}},
+      {"a line that fills the buffer", "", letters(kBufferSize, 0), {kBufferSize}},
+      {"a line longer than the buffer", "", letters(kBufferSize + 5, 0), {kBufferSize, 5}},
+      {"a line that crosses the buffer's end",
+       letters(kBufferSize - 2, 0),
+       "Extra 4\n",
+       {kBufferSize, 6}},
+      {"an empty line", "", "", {}},
+  };
+  for (const Case& c : cases) {
+    arrived.clear();
+    writes.clear();
+    standard_streams::DescriptorOutput buffer(1, kTakenWrites);
+    buffer.sputn(c.pending.data(), static_cast<std::streamsize>(c.pending.size()));
+    EXPECT_TRUE(buffer.write_and_flush(c.line.data(), c.line.size())) << c.label;
+    EXPECT_EQ(writes, c.writes) << c.label;
+    EXPECT_TRUE(arrived == c.pending + c.line) << c.label;
+  }
+}
+
+TEST(DescriptorOutput, AWholeLineThatCannotBeWrittenKeepsItsErrorAndStopsTheWrites) {
+  arrived.clear();
+  writes.clear();
+  standard_streams::DescriptorOutput buffer(1, kTakenWrites);
+  refusing_with = ENOSPC;
+  EXPECT_FALSE(buffer.write_and_flush("Over 1.2\n", 9));
+  refusing_with = 0;
+  EXPECT_EQ(buffer.error(), ENOSPC);
+  EXPECT_FALSE(buffer.write_and_flush("Extra 4\n", 8)) << "written after a failed write";
+  EXPECT_TRUE(writes.empty());
+  EXPECT_EQ(buffer.error(), ENOSPC);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "console/line_buffer.h"
 
+#include <cerrno>
 #include <climits>
 #include <istream>
 #include <ostream>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
+#include "console/standard_streams.h"
+#include "os/descriptor_io.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -110,6 +113,29 @@ TEST(LineBuffer, FlushesAtEachLineEndAndOnlyThere) {
   });
 }
 
+// A line far longer than any the game writes, with a long name and a
+// number at the edge of the room: every byte comes out in order and the
+// screen gets it all at the one line end.
+TEST(LineBuffer, ALineLongerThanItsRoomKeepsItsBytesAndItsOneFlush) {
+  const std::string quoted(250, 'q');
+  const std::string name = std::string(299, 'n') + "\x1b";
+  const std::string tail(600, 't');
+  testing_support::InProcessGame game("", {});
+  testing_support::Screen screen;
+  std::ostream out(&screen);
+  std::istringstream in;
+  game.run([&] {
+    console::use_streams(in, out);
+    LineBuffer line;
+    line.say(quoted, -1234567890123LL, console::shown(name.c_str()), "|", tail, 42);
+    EXPECT_EQ(screen.shown(), "") << "flushed before the line's end";
+    line.say_line(" end");
+  });
+  EXPECT_EQ(screen.shown(),
+            quoted + "-1234567890123" + std::string(299, 'n') + "?|" + tail + "42 end\n");
+  EXPECT_EQ(screen.unflushed(), "");
+}
+
 // Output that takes no byte at all, and would flush without complaint.
 class TakesNothing : public std::streambuf {
  protected:
@@ -131,6 +157,70 @@ TEST(LineBuffer, ALineTheStreamDoesNotTakeEndsTheGame) {
   EXPECT_FALSE(returned);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.errors, "cricket: cannot write to standard output\n");
+}
+
+// The game's own output over a disk that is full: the first line of a
+// scoreboard ends the game with the reason, and no later line is tried.
+int writes_tried = 0;
+
+long long full_disk(int /*fd*/, const char* /*data*/, std::size_t /*size*/) {
+  ++writes_tried;
+  errno = ENOSPC;
+  return -1;
+}
+
+long long no_read(int /*fd*/, char* /*buffer*/, std::size_t /*size*/) {
+  errno = EBADF;
+  return -1;
+}
+
+bool no_wait(int /*fd*/, bool /*for_output*/) { return false; }
+
+TEST(LineBuffer, ALineTheGamesOwnOutputCannotWriteEndsTheGameWithItsReason) {
+  const descriptor_io::SystemCalls full{no_read, full_disk, no_wait};
+  testing_support::InProcessGame game("", {});
+  standard_streams::DescriptorOutput buffer(1, full);
+  std::ostream out(&buffer);
+  std::istringstream in;
+  writes_tried = 0;
+  bool returned = false;
+  const auto result = game.run([&] {
+    console::use_streams(in, out);
+    LineBuffer board;
+    board.say_line("//////");
+    board.say_line("Over ", 1);
+    returned = true;
+  });
+  EXPECT_FALSE(returned);
+  EXPECT_EQ(writes_tried, 1);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot write to standard output: No space left on device\n");
+}
+
+// Unflushed text that fills the game's own buffer makes a write there; when
+// that write fails, the next flush ends the game with its reason.
+TEST(LineBuffer, UnflushedTextTheGamesOwnOutputCannotWriteEndsTheGameAtTheFlush) {
+  const descriptor_io::SystemCalls full{no_read, full_disk, no_wait};
+  testing_support::InProcessGame game("", {});
+  standard_streams::DescriptorOutput buffer(1, full);
+  std::ostream out(&buffer);
+  std::istringstream in;
+  writes_tried = 0;
+  bool flushed = false;
+  const auto result = game.run([&] {
+    console::use_streams(in, out);
+    {
+      LineBuffer banner;
+      banner.say_unflushed(std::string(9000, '*'));
+    }
+    EXPECT_EQ(writes_tried, 1) << "the full buffer was not written";
+    console::flush();
+    flushed = true;
+  });
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(writes_tried, 1);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "cricket: cannot write to standard output: No space left on device\n");
 }
 
 }  // namespace

@@ -217,10 +217,14 @@ std::string written_carefully(const console::Shown& text) {
   return out;
 }
 
+// The copy into a line, into room of exactly the text's size, with a guard
+// byte after it that must stay as it was.
 std::string appended(const console::Shown& text) {
-  std::string line = "line:";
-  console::append_shown(line, text);
-  return line.substr(5);
+  std::string room(text.size + 1, '#');
+  const std::size_t copied = console::copy_shown(text, room.data());
+  EXPECT_LE(copied, text.size);
+  EXPECT_EQ(room.back(), '#') << "copied past the room the text gives";
+  return room.substr(0, copied);
 }
 
 // The writer, to a stream and to a line, against the careful path; a name
