@@ -85,6 +85,6 @@ long long write_once(int fd, const char* data, std::size_t size) {
 
 // The C runtime's descriptors always block: there is nothing to wait on, and
 // errno keeps what the read or write said.
-bool wait_until_ready(int /*fd*/, bool /*for_output*/) { return false; }
+Readiness wait_until_ready(int /*fd*/, bool /*for_output*/) { return Readiness::failed; }
 
 }  // namespace descriptor_platform

@@ -399,6 +399,34 @@ check_reader_gone_kills_with_sigpipe() {
   expect_status "${statuses[1]}" $((128 + 13)) && expect_error_line ""
 }
 
+# A terminal whose other side has gone, on a non-blocking descriptor: each
+# write says "not yet" and each wait says it has hung up. The game ends as
+# at any write error, at once, and uses little of the processor on its way
+# (a game that waits and writes again for ever uses all of it).
+check_hung_up_output_ends_with_status_1() {
+  fresh_work
+  yes 0 | "$run_with" hung-up-stdout -- "$game" 2>"$work/err" &
+  local game_pid=$! waited
+  for waited in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    local before after
+    before=$(cpu_ticks "$game_pid")
+    sleep 1
+    after=$(cpu_ticks "$game_pid")
+    kill "$game_pid"
+    problem "still running 5 seconds on; its last second took $((after - before)) of" \
+      "$(getconf CLK_TCK) ticks of CPU"
+    return 1
+  fi
+  wait "$game_pid"
+  local status=$?
+  expect_status "$status" 1 &&
+    expect_error_line "cricket: cannot write to standard output: Input/output error"
+}
+
 check_directory_input_ends_with_status_1() {
   fresh_work
   timeout 10 "$game" <"$work" >"$work/out" 2>"$work/err"
