@@ -43,4 +43,9 @@ enum class Readiness {
 /// read); one in error, or not open, has failed (errno EIO, or EBADF).
 Readiness wait_until_ready(int fd, bool for_output);
 
+/// Throws away what was typed at the terminal or the console that fd reads
+/// and what of it is kept unread, so that the next read takes only keys
+/// pressed after this; input from a file or a pipe is left as it is.
+void discard_typed_ahead(int fd);
+
 }  // namespace descriptor_platform

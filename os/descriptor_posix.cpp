@@ -1,6 +1,7 @@
 // The single calls on a descriptor on a POSIX system.
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +43,12 @@ Readiness wait_until_ready(int fd, bool for_output) {
     return Readiness::hung_up;
   }
   return Readiness::ready;
+}
+
+void discard_typed_ahead(int fd) {
+  if (isatty(fd) != 0) {
+    static_cast<void>(tcflush(fd, TCIFLUSH));
+  }
 }
 
 }  // namespace descriptor_platform

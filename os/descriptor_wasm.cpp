@@ -86,4 +86,7 @@ long long write_once(int fd, const char* data, std::size_t size) {
 // reports the host's reason.
 Readiness wait_until_ready(int /*fd*/, bool /*for_output*/) { return Readiness::failed; }
 
+// Nothing asks for it: no window closes with the game here.
+void discard_typed_ahead(int /*fd*/) {}
+
 }  // namespace descriptor_platform

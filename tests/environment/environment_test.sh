@@ -486,6 +486,29 @@ check_wait_at_end_waits_for_enter() {
       cmp -s - "$work/out" || problem "output: $(tail -c 100 "$work/out" | od -c | tail -5)"; }
 }
 
+# Answers piped in are not thrown away as keys typed ahead are: the line
+# after the last answer is the Enter, and the game ends at once.
+check_wait_at_end_takes_a_piped_line_as_the_enter() {
+  fresh_work "$tests/fixtures/standard"
+  printf '%s\n' "$two_player_input" | timeout 10 "$game" --wait-at-end >"$work/out" 2>"$work/err"
+  local status=${PIPESTATUS[1]}
+  expect_status "$status" 0 && expect_error_line "" &&
+    { printf '\nPress Enter to close this window.\n' | cat "$tests/transcripts/two_player_mode.out" - |
+      cmp -s - "$work/out" || problem "output: $(tail -c 100 "$work/out" | od -c | tail -5)"; }
+}
+
+# Output that cannot be written cannot ask for Enter: the game ends with
+# its line and status 1 at once, not when its input ends 3 seconds later.
+check_wait_at_end_on_unwritable_output_does_not_wait() {
+  fresh_work
+  local started=$SECONDS
+  timeout 10 "$game" --wait-at-end < <(sleep 3) >/dev/full 2>"$work/err"
+  local status=$? took=$((SECONDS - started))
+  expect_status "$status" 1 &&
+    expect_error_line "cricket: cannot write to standard output: No space left on device" &&
+    { ((took < 2)) || problem "waited $took seconds with no question asked"; }
+}
+
 # Started from a shell without it, the game ends with its last line.
 check_without_wait_at_end_the_game_ends_at_once() {
   fresh_work "$tests/fixtures/standard"
