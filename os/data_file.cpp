@@ -50,12 +50,17 @@ std::string reason(Refusal refusal, int error) {
 }  // namespace
 
 FileText read_up_to(int fd, std::size_t limit, const descriptor_io::SystemCalls& calls) {
+  // Each read goes straight into the text, which grows a block at a time:
+  // a block of the stack would be too much for a small stack.
+  constexpr std::size_t kBlock = 16384;
   FileText file;
-  char block[16384];
   while (file.text.size() <= limit) {
-    const std::size_t room = limit + 1 - file.text.size();
-    const long long got = descriptor_io::read_some_without_waiting(
-        fd, block, room < sizeof block ? room : sizeof block, calls);
+    const std::size_t had = file.text.size();
+    const std::size_t room = limit + 1 - had;
+    file.text.resize(had + (room < kBlock ? room : kBlock));
+    const long long got = descriptor_io::read_some_without_waiting(fd, &file.text[had],
+                                                                   file.text.size() - had, calls);
+    file.text.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
     if (got < 0) {
       file.error = errno != 0 ? errno : EIO;
       break;
@@ -63,7 +68,6 @@ FileText read_up_to(int fd, std::size_t limit, const descriptor_io::SystemCalls&
     if (got == 0) {
       break;
     }
-    file.text.append(block, static_cast<std::size_t>(got));
   }
   return file;
 }

@@ -509,6 +509,28 @@ check_wait_at_end_on_unwritable_output_does_not_wait() {
     { ((took < 2)) || problem "waited $took seconds with no question asked"; }
 }
 
+# A small stack (24 KiB) is enough to read and show a page: the game's
+# readers keep no large block on it. Each case is a transcript, played
+# whole on its own pages.
+check_pages_are_played_on_a_small_stack() {
+  local name status
+  if ! (ulimit -s 24 && exec "$game" --version) >/dev/null 2>&1; then
+    echo "  skipped: the game cannot start on a stack of 24 KiB (a sanitizer build?)"
+    return 0
+  fi
+  for name in eof_at_general_pause two_player_mode; do
+    fresh_work "$tests/fixtures/standard"
+    (
+      ulimit -s 24 || exit 99
+      exec timeout 10 "$game" <"$tests/transcripts/$name.in" >"$work/out" 2>"$work/err"
+    )
+    status=$?
+    expect_status "$status" 0 && expect_error_line "" &&
+      { cmp -s "$work/out" "$tests/transcripts/$name.out" || problem "$name: output differs"; } ||
+      return 1
+  done
+}
+
 # Started from a shell without it, the game ends with its last line.
 check_without_wait_at_end_the_game_ends_at_once() {
   fresh_work "$tests/fixtures/standard"
