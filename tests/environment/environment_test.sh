@@ -148,6 +148,46 @@ check_kernel_log_as_team_file() {
     "cricket: cannot read India (looked in .): Resource temporarily unavailable"
 }
 
+# The India team file's name swapped, again and again, between a plain
+# file and a link to /dev/zero while the game opens it: whatever the moment
+# of the swap, the device is never opened (strace shows what each open gave;
+# an open as a path alone, O_PATH, opens nothing). Bounded: 200 games, or
+# 30 seconds.
+check_team_file_swapped_for_a_device_is_never_opened() {
+  if ! command -v strace >/dev/null || ! strace -qq -e trace=none true 2>/dev/null; then
+    echo "    skipped: no strace, or it may not trace here"
+    return 0
+  fi
+  local dir swapper
+  dir=$(fresh_folder)
+  (
+    cd "$dir" || exit 1
+    mv India India.plain
+    ln -s India.plain to-plain
+    ln -s /dev/zero to-device
+    while :; do
+      cp -P to-plain India.next && mv -T India.next India
+      cp -P to-device India.next && mv -T India.next India
+    done
+  ) &
+  swapper=$!
+  printf '%b' "$to_india" >"$dir/.in"
+  local game_count started=$SECONDS opened_device=0
+  for ((game_count = 0; game_count < 200 && SECONDS - started < 30; ++game_count)); do
+    (cd "$dir" && timeout 10 strace -f -y -qq -e trace=open,openat -o .trace "$game" <.in \
+      >/dev/null 2>&1)
+    if grep -v O_PATH "$dir/.trace" | grep -q '= [0-9]*</dev/zero'; then
+      opened_device=1
+      grep -v O_PATH "$dir/.trace" | grep '</dev/zero' | head -2
+      break
+    fi
+  done
+  kill "$swapper"
+  wait "$swapper" 2>/dev/null
+  ((opened_device == 0)) || fail "/dev/zero was opened, in game $((game_count + 1))"
+  ((game_count >= 20)) || fail "only $game_count games in 30 seconds"
+}
+
 # ---- Data files too large, in the wrong encoding, missing, or the output ---
 
 check_page_over_a_mebibyte() {
