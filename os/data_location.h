@@ -19,9 +19,9 @@ struct DataFileLocation {
 };
 
 /// Where the data file `name`, one of the game's fixed file names, is
-/// opened: the name itself when an entry of that name, of any kind, is in
-/// the working directory, or when the installed data folder does not hold
-/// it either; otherwise the installed file's path, in UTF-8.
+/// opened: the name itself when an entry of that name, of any kind but a
+/// folder, is in the working directory, or when the installed data folder
+/// does not hold it either; otherwise the installed file's path, in UTF-8.
 DataFileLocation locate_data_file(const char* name);
 
 /// The installed data folder of a program file at `executable`, when the

@@ -77,15 +77,40 @@ TEST(DataFilePath, PrefersAnyEntryOfThatNameInTheWorkingDirectory) {
   }
   InDirectory in(here.path());
   here.write_file("a file", "1 My Own Player\n");
-  fs::create_directory(here.path() / "a folder");
   fs::create_symlink(here.path() / "nowhere", here.path() / "a dangling link");
   fs::create_symlink(install.data_dir / "India", here.path() / "a link");
-  for (const char* name : {"a file", "a folder", "a dangling link", "a link"}) {
+  for (const char* name : {"a file", "a dangling link", "a link"}) {
     install.root.write_file("usr/share/games/cricket-chase/" + std::string(name), "");
     const os::DataFileLocation found = os::locate_data_file_in(name, install.data_dir);
     EXPECT_EQ(found.path, name);
     EXPECT_EQ(found.folders, std::vector<std::string>{"."}) << "only the working directory";
   }
+}
+
+// A folder of the team's name, common in the home folder a desktop menu
+// starts the game in, is passed over, and so is a link to one; with no
+// installed file the name is opened all the same, and refused.
+TEST(DataFilePath, PassesOverAFolderOfThatNameInTheWorkingDirectory) {
+  FakeInstall install;
+  WorkDir here;
+  if (!testing_support::symbolic_links_can_be_made()) {
+    GTEST_SKIP() << "this system does not let a test make symbolic links";
+  }
+  InDirectory in(here.path());
+  fs::create_directory(here.path() / "India");
+  fs::create_directory(here.path() / "a folder");
+  fs::create_symlink(here.path() / "a folder", here.path() / "England");
+  install.root.write_file("usr/share/games/cricket-chase/England", "1 Installed Player\n");
+  const std::vector<std::string> both{".", install.data_dir.string()};
+  const os::DataFileLocation india = os::locate_data_file_in("India", install.data_dir);
+  EXPECT_EQ(fs::path(india.path), install.root.path() / "usr/share/games/cricket-chase/India");
+  EXPECT_EQ(india.folders, both);
+  const os::DataFileLocation england = os::locate_data_file_in("England", install.data_dir);
+  EXPECT_EQ(fs::path(england.path), install.root.path() / "usr/share/games/cricket-chase/England");
+  EXPECT_EQ(england.folders, both);
+  const os::DataFileLocation not_installed = os::locate_data_file_in("a folder", install.data_dir);
+  EXPECT_EQ(not_installed.path, "a folder");
+  EXPECT_EQ(not_installed.folders, both);
 }
 
 TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {

@@ -70,10 +70,13 @@ make_special() {
 }
 
 # The line on standard error for a data file of KIND called NAME, found in
-# the working directory.
+# the working directory (a folder is passed over).
 refusal_line() {
   case $1 in
     proc_self_mem) echo "cricket: cannot read $2 (looked in .): Input/output error" ;;
+    folder) # passed over, and not installed beside this game either
+      echo "cricket: cannot open $2 (looked in . and" \
+        "$(realpath -m "$(dirname "$game")/../share/cricket-chase")): not a plain file" ;;
     *) echo "cricket: cannot open $2 (looked in .): not a plain file" ;;
   esac
 }
