@@ -127,7 +127,9 @@ std::string DataFile::problem() const {
     return {};
   }
   const char* verb = refusal_ == Refusal::ReadFailed ? "cannot read " : "cannot open ";
-  return verb + name_ + " (looked in " + listed(location_.folders) +
+  const char* only_here =
+      location_.own_place_unknown ? " only, as the game cannot tell where it is installed" : "";
+  return verb + name_ + " (looked in " + listed(location_.folders) + only_here +
          "): " + reason(refusal_, error_);
 }
 

@@ -45,8 +45,11 @@ std::filesystem::path installed_data_dir(const std::filesystem::path& executable
 }
 
 DataFileLocation locate_data_file_in(const char* name, const std::filesystem::path& installed_dir) {
-  if (in_working_directory(name) || installed_dir.empty()) {
+  if (in_working_directory(name)) {
     return {name, {"."}};
+  }
+  if (installed_dir.empty()) {
+    return {name, {"."}, true};
   }
   const std::filesystem::path installed = installed_dir / name;
   // UTF-8 on every system: the Windows side opens it as such.

@@ -120,13 +120,26 @@ TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {
   const os::DataFileLocation england = os::locate_data_file_in("England", install.data_dir);
   EXPECT_EQ(england.path, "England");
   EXPECT_EQ(england.folders, (std::vector<std::string>{".", install.data_dir.string()}));
+  EXPECT_FALSE(england.own_place_unknown);
   const os::DataFileLocation without_install = os::locate_data_file_in("India", {});
   EXPECT_EQ(without_install.path, "India");
   EXPECT_EQ(without_install.folders, std::vector<std::string>{"."});
+  EXPECT_TRUE(without_install.own_place_unknown) << "looked here alone, for want of a place";
   const fs::path nowhere = here.path() / "no such folder";
   const os::DataFileLocation not_there = os::locate_data_file_in("India", nowhere);
   EXPECT_EQ(not_there.path, "India");
   EXPECT_EQ(not_there.folders, (std::vector<std::string>{".", nowhere.string()}));
+}
+
+// Found here, the file is the one used wherever the game is installed.
+TEST(DataFilePath, FoundHereItNeedsNoPlaceOfTheGames) {
+  WorkDir here;
+  InDirectory in(here.path());
+  here.write_file("India", "1 My Own Player\n");
+  const os::DataFileLocation found = os::locate_data_file_in("India", {});
+  EXPECT_EQ(found.path, "India");
+  EXPECT_EQ(found.folders, std::vector<std::string>{"."});
+  EXPECT_FALSE(found.own_place_unknown);
 }
 
 TEST(DataFilePath, FindsNothingInstalledBesideAProgramInTheBuildTree) {

@@ -267,6 +267,34 @@ check_team_file_with_byte_order_mark() {
   ! grep -q $'\xef\xbb\xbf' "$dir/.out" || fail "the mark was shown"
 }
 
+# A game that cannot tell where it lies says so beside the one folder it
+# looked in, and looks in no folder made up from a wrong place: started
+# through the dynamic loader (whose own place the system then gives), and
+# started from a folder whose path is longer than the system gives back.
+# Both need the game itself, not a script that starts it through an
+# emulator.
+check_game_that_cannot_tell_its_place_says_so() {
+  if [ "$(head -c 4 "$game")" != $'\x7fELF' ] || ! command -v readelf >/dev/null; then
+    echo "    skipped: the game is started through a script, or there is no readelf"
+    return 0
+  fi
+  local line="cricket: cannot open inst1.txt (looked in . only, as the game cannot tell where it is installed): No such file or directory"
+  local loader dir deep_name
+  loader=$(readelf -l "$game" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+  [ -n "$loader" ] || { echo "    (a game linked statically: no loader to start it with)"; }
+  fresh_work
+  rm -f ./*
+  if [ -n "$loader" ]; then
+    printf '1\n' | timeout 10 "$loader" "$game" >"$work/out" 2>"$work/err"
+    expect_status "$?" 1 && expect_error_line "$line" || return 1
+  fi
+  deep_name=$(printf 'd%.0s' {1..200})
+  for _ in {1..25}; do mkdir "$deep_name" && cd "$deep_name" || return 1; done
+  cp "$game" ./cricket
+  printf '1\n' | timeout 10 ./cricket >"$work/out" 2>"$work/err"
+  expect_status "$?" 1 && expect_error_line "$line"
+}
+
 # ---- Memory that runs out ---------------------------------------------------
 
 # run_limited DIR KIB: the general page played in DIR with its address space
