@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <string>
-#include <system_error>
 
 #include "os/data_file_platform.h"
 #include "os/descriptor_io.h"
+#include "os/error_text.h"
 
 namespace os {
 namespace {
@@ -44,7 +44,7 @@ std::string reason(Refusal refusal, int error) {
     case Refusal::ReadFailed:
       break;
   }
-  return std::generic_category().message(error);
+  return error_text(error);
 }
 
 }  // namespace
