@@ -20,6 +20,7 @@
 
 const fs = require('fs');
 const path = require('path');
+const tty = require('tty');
 
 // Emscripten 3.1.6 loads a separate .wasm with fetch whenever fetch exists,
 // and Node 20's fetch cannot read a file; without it the file is read as
@@ -211,6 +212,29 @@ function endOnRunnerFault(programName) {
   process.on('unhandledRejection', end);
 }
 
+// A terminal that hangs up (its window closed, its tmux server killed) is
+// the game's to report, as on Linux: the read or write that finds it gone
+// fails, and the game ends with its line and status 1. Node's own handling
+// is kept out of it: a SIGHUP does not end this process by the signal, and
+// at its end Node does not put back the modes of a terminal that is gone
+// (it would abort, with a page of its own, when that fails). The runner
+// changes no terminal's mode, so nothing needs putting back: the standard
+// descriptors that were terminals are closed before Node's end looks at
+// them.
+function leaveHangUpsToTheGame() {
+  const terminals = [0, 1, 2].filter((fd) => tty.isatty(fd));
+  process.on('SIGHUP', () => {});
+  process.on('exit', () => {
+    for (const fd of terminals) {
+      try {
+        fs.closeSync(fd);
+      } catch (error) {
+        // already closed: nothing to put back
+      }
+    }
+  });
+}
+
 // Removes a folder of the game's in-memory file system with all it holds.
 function removeFolder(FS, folder) {
   for (const name of FS.readdir(folder)) {
@@ -245,6 +269,7 @@ function main() {
   }
   const programName = path.basename(program, '.js');
   endOnRunnerFault(programName);
+  leaveHangUpsToTheGame();
   const createCricket = require(path.resolve(program));
   // While a read waits, main has returned to Node's event loop and
   // Emscripten reports that as an exit; the game has not ended then.

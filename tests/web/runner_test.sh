@@ -286,6 +286,53 @@ check_non_blocking_input_with_late_writer() {
   fi
 }
 
+# in_hung_up_terminal LABEL DIR SIGHUP_SETUP COMMAND...: plays COMMAND in
+# DIR in a terminal (a tmux server of its own), under a shell that sets
+# SIGHUP up with SIGHUP_SETUP, until the main menu is on screen; then the
+# server is killed, so the terminal hangs up. Standard error goes to
+# $scratch/LABEL.err and the status to LABEL.status.
+in_hung_up_terminal() {
+  local label=$1 dir=$2 setup=$3 server="cricket-hangup-$$"
+  shift 3
+  local command
+  printf -v command '%q ' "$@"
+  rm -f "$scratch/$label.status"
+  tmux -L "$server" new-session -d -x 80 -y 30 \
+    "cd '$dir' && sh -c '$setup; $command 2>\"$scratch/$label.err\"; echo \$? >\"$scratch/$label.status\"'"
+  local _
+  for _ in {1..100}; do
+    tmux -L "$server" capture-pane -p -t 0 2>/dev/null | grep -qF "2. Go to game :" && break
+    sleep 0.1
+  done
+  tmux -L "$server" capture-pane -p -t 0 | grep -qF "2. Go to game :" ||
+    { tmux -L "$server" kill-server; fail "$label: no main menu on the terminal"; }
+  tmux -L "$server" kill-server
+  for _ in {1..100}; do
+    [ -s "$scratch/$label.status" ] && return 0
+    sleep 0.1
+  done
+  fail "$label: still running 10 seconds after its terminal hung up"
+}
+
+# The terminal hangs up while the game waits at its main menu: with SIGHUP
+# ignored (the Linux game's way to a line) or left as it is, the runner ends
+# as the Linux game does, with its line and status 1, and nothing of Node's
+# own (an assertion and its stack, status 134) on standard error.
+check_terminal_hang_up() {
+  command -v tmux >/dev/null || { echo "    (skipped: no tmux)"; return 0; }
+  local dir line="cricket: cannot read standard input: Input/output error"
+  dir=$(fresh_folder)
+  in_hung_up_terminal hup_ignored "$dir" 'trap "" HUP' "${wasm[@]}" "$game"
+  expect hup_ignored 1 "$line"
+  # A shell's trap with a command leaves SIGHUP as it was to what it starts.
+  in_hung_up_terminal hup_default "$dir" 'trap "echo >/dev/null" HUP' "${wasm[@]}" "$game"
+  expect hup_default 1 "$line"
+  if [ -n "$linux" ]; then
+    in_hung_up_terminal hup_ignored.linux "$dir" 'trap "" HUP' "$linux"
+    expect hup_ignored.linux 1 "$line"
+  fi
+}
+
 # ---- The closing wait ---------------------------------------------------------
 
 # No window closes with the browser build's game, so --wait-at-end asks
