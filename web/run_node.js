@@ -190,18 +190,29 @@ function enterWorkingFolder(FS) {
   FS.chdir(kNamelessWorkingFolder);
 }
 
+// What Node says when it cannot set the game's memory aside: under a limit
+// of the address space (ulimit -v) at or below the 8 GiB and more that
+// Node's WebAssembly reserves for each memory, unless Node is started with
+// --disable-wasm-trap-handler (as build-web/cricket-node starts it where
+// its Node has that option).
+const kWasmMemoryRefused = /Cannot allocate Wasm memory|WebAssembly\.Memory\(\): could not allocate/;
+
 // A fault of this runner (not of the game, which reports its own) ends the
 // game with one line on standard error and status 1, as the Linux game's
 // own failures do, rather than with a page of script; a control character
-// in it (a path may hold any) is shown as '?'. Emscripten's way of ending
-// the program (ExitStatus) is left to it.
+// in it (a path may hold any) is shown as '?'. Memory that cannot be had
+// is said in the game's own words. Emscripten's way of ending the program
+// (ExitStatus) is left to it.
 function endOnRunnerFault(programName) {
   const end = (fault) => {
     if (fault !== null && typeof fault === 'object' && fault.name === 'ExitStatus') {
       return;
     }
-    const message = String(fault instanceof Error ? fault.message : fault).split('\n')[0]
+    let message = String(fault instanceof Error ? fault.message : fault).split('\n')[0]
       .replace(/[\x00-\x1f\x7f-\x9f]/g, '?');
+    if (kWasmMemoryRefused.test(message)) {
+      message = 'out of memory';
+    }
     try {
       fs.writeSync(2, `${programName}: ${message}\n`);
     } finally {
@@ -277,6 +288,9 @@ function main() {
   createCricket({
     arguments: gameArgs,
     thisProgram: programName,
+    // Emscripten's own lines on a fault that ends the game before it runs
+    // (its wasm refused, say): the fault itself is reported above, once.
+    printErr: () => {},
     preRun: [
       (game) => {
         showEveryKindOfEntry(game.FS);

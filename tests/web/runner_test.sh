@@ -349,6 +349,31 @@ check_wait_at_end_asks_nothing() {
 
 # ---- The runner's own faults -------------------------------------------------------
 
+# Under a limit of the address space of 8 GiB, Node's WebAssembly cannot
+# set its guard regions aside: the runner then ends with the game's own
+# line for memory that runs out, and status 1. Started with
+# --disable-wasm-trap-handler (as build-web/cricket-node is, where Node has
+# it), the game plays.
+check_address_space_of_8_gib() {
+  local dir
+  dir=$(fresh_folder)
+  play limited "$dir" '2\n2\nx\n1\n3\n' sh -c 'ulimit -v 8388608 && exec "$@"' sh \
+    "${wasm[@]}" "$game"
+  if [ "$(cat "$scratch/limited.status")" = 0 ]; then
+    cmp -s "$scratch/limited.out" "$tests/transcripts/two_player_mode.out" ||
+      fail "limited: the output is not the two-player mode's"
+  else
+    expect limited 1 "cricket: out of memory"
+  fi
+  if "$node" --disable-wasm-trap-handler -e 0 2>/dev/null; then
+    play bounds_checked "$dir" '2\n2\nx\n1\n3\n' sh -c 'ulimit -v 8388608 && exec "$@"' sh \
+      "$node" --disable-wasm-trap-handler "$runner" "$game"
+    expect bounds_checked 0 ""
+    cmp -s "$scratch/bounds_checked.out" "$tests/transcripts/two_player_mode.out" ||
+      fail "bounds_checked: the output is not the two-player mode's"
+  fi
+}
+
 check_runner_fault_is_one_line() {
   # A game file that is not there: one line and status 1, no script.
   play no_game / '' "$node" "$runner" "$scratch/missing.js"
