@@ -61,9 +61,37 @@ function readStandardInput(size) {
 const kFullOutputPauseMs = 5;
 const pause = new Int32Array(new SharedArrayBuffer(4));
 
+// The device number of a pty's master side (/dev/ptmx, 5:2).
+const kPtyMaster = (5 << 8) | 2;
+
+// Whether a full non-blocking descriptor can never take more: the master
+// side of a pty whose other side has closed says "not yet" to every write
+// for ever. Linux's game learns it from poll (POLLHUP), which Node does not
+// offer; a read of the master side says it (EIO) instead, once what is
+// waiting there (the echo of what the game wrote) has been read. Only such
+// a master is asked, and only once it is full; what is read from it is
+// dropped, as the game never reads its output back.
+function hungUp(fd) {
+  const waiting = Buffer.alloc(4096);
+  try {
+    if (fs.fstatSync(fd).rdev !== kPtyMaster) {
+      return false;
+    }
+    for (let read = 0; read < 16; ++read) {
+      if (fs.readSync(fd, waiting, 0, waiting.length, null) === 0) {
+        return true;
+      }
+    }
+  } catch (error) {
+    return error.code === 'EIO';
+  }
+  return false;  // more to read yet: asked again at the next full write
+}
+
 // Writes every byte, waiting while a non-blocking descriptor is full; any
 // other failure is thrown, and the game reports it. A write that takes
-// nothing is a failure, not a reason to try for ever.
+// nothing is a failure, not a reason to try for ever, and so is a
+// descriptor that has hung up.
 function writeAll(fd, bytes) {
   let offset = 0;
   while (offset < bytes.length) {
@@ -73,6 +101,9 @@ function writeAll(fd, bytes) {
     } catch (error) {
       if (error.code !== 'EAGAIN') {
         throw error;
+      }
+      if (hungUp(fd)) {
+        throw Object.assign(new Error('the terminal has hung up'), { code: 'EIO' });
       }
       Atomics.wait(pause, 0, 0, kFullOutputPauseMs);
       continue;

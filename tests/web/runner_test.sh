@@ -333,6 +333,28 @@ check_terminal_hang_up() {
   fi
 }
 
+# Standard output the non-blocking master of a pty whose other side has
+# closed (tests/environment/run_with, beside the Linux game): every write
+# says "not yet" once the pty is full. The runner ends as the Linux game
+# does, with its line and status 1, at once and with little of the
+# processor (one that waits and writes again for ever never ends).
+check_hung_up_output() {
+  local run_with
+  run_with=${linux:+$(dirname "$linux")/tests/run_with}
+  [ -n "$run_with" ] && [ -x "$run_with" ] ||
+    { echo "    (skipped: no Linux game's run_with)"; return 0; }
+  local dir
+  dir=$(fresh_folder)
+  local started=$SECONDS
+  (cd "$dir" && yes 0 | timeout 10 "$run_with" hung-up-stdout -- "$(command -v "$node")" "$runner" "$game" \
+    2>"$scratch/hung_up.err"; echo "${PIPESTATUS[1]}" >"$scratch/hung_up.status")
+  expect hung_up 1 "cricket: cannot write to standard output: Input/output error"
+  ((SECONDS - started <= 5)) || fail "hung_up: took $((SECONDS - started)) seconds"
+  (cd "$dir" && yes 0 | timeout 10 "$run_with" hung-up-stdout -- "$linux" \
+    2>"$scratch/hung_up.linux.err"; echo "${PIPESTATUS[1]}" >"$scratch/hung_up.linux.status")
+  expect hung_up.linux 1 "cricket: cannot write to standard output: Input/output error"
+}
+
 # ---- The closing wait ---------------------------------------------------------
 
 # No window closes with the browser build's game, so --wait-at-end asks
