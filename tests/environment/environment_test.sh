@@ -292,7 +292,11 @@ check_game_that_cannot_tell_its_place_says_so() {
   for _ in {1..25}; do mkdir "$deep_name" && cd "$deep_name" || return 1; done
   cp "$game" ./cricket
   printf '1\n' | timeout 10 ./cricket >"$work/out" 2>"$work/err"
-  expect_status "$?" 1 && expect_error_line "$line"
+  local status=$?
+  # A sanitizer's runtime says, in lines of its own, that it could not read
+  # the name either.
+  sed -i '/^==[0-9]*==/d' "$work/err"
+  expect_status "$status" 1 && expect_error_line "$line"
 }
 
 # ---- Memory that runs out ---------------------------------------------------
