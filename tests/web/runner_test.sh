@@ -341,8 +341,10 @@ check_terminal_hang_up() {
 check_hung_up_output() {
   local run_with
   run_with=${linux:+$(dirname "$linux")/tests/run_with}
-  [ -n "$run_with" ] && [ -x "$run_with" ] ||
-    { echo "    (skipped: no Linux game's run_with)"; return 0; }
+  if [ -z "$run_with" ] || [ ! -x "$run_with" ]; then
+    echo "    (skipped: no Linux game's run_with)"
+    return 0
+  fi
   local dir
   dir=$(fresh_folder)
   local started=$SECONDS
