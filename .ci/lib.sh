@@ -43,6 +43,7 @@ need_linux_tools() {
   have cmake || need+=(cmake)
   have g++ || need+=(g++)
   have tmux || need+=(tmux)
+  have strace || need+=(strace)
   have_package libgtest-dev || need+=(libgtest-dev)
   install_packages "${need[@]}"
 }

@@ -209,9 +209,19 @@ add_test(NAME wasm_transcripts_one_byte
           $<TARGET_FILE:cricket_case_folder>)
 set_tests_properties(wasm_transcripts_one_byte PROPERTIES TIMEOUT 300)
 
-# The browser build as a console program: `build-web/cricket-node`.
+# The browser build as a console program: `build-web/cricket-node`. Where
+# Node can check the wasm's bounds without the guard regions of its trap
+# handler, it is told to, so that the game starts under a limit of the
+# address space (ulimit -v) of 8 GiB or less; the guard regions alone would
+# take more.
+execute_process(COMMAND ${NODE_PROGRAM} --disable-wasm-trap-handler -e 0
+  RESULT_VARIABLE cricket_node_bounds_checked OUTPUT_QUIET ERROR_QUIET)
+set(cricket_node_options "")
+if(cricket_node_bounds_checked EQUAL 0)
+  set(cricket_node_options "--disable-wasm-trap-handler ")
+endif()
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/cricket-node
-  CONTENT "#!/bin/sh\nexec '${NODE_PROGRAM}' '${PROJECT_SOURCE_DIR}/web/run_node.js' '$<TARGET_FILE:cricket>' \"$@\"\n"
+  CONTENT "#!/bin/sh\nexec '${NODE_PROGRAM}' ${cricket_node_options}'${PROJECT_SOURCE_DIR}/web/run_node.js' '$<TARGET_FILE:cricket>' \"$@\"\n"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
                    WORLD_EXECUTE)
 add_test(NAME built_in_data

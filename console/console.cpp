@@ -6,13 +6,13 @@
 #include <limits>
 #include <new>
 #include <sstream>
-#include <system_error>
 #include <typeinfo>
 
 #include "console/standard_streams.h"
 
 #include "console/shown_text.h"
 #include "os/console_setup.h"
+#include "os/error_text.h"
 
 namespace console {
 namespace {
@@ -58,7 +58,7 @@ int keep_until(int c, char* dest, std::size_t capacity, bool (*stops)(int)) {
 [[noreturn]] void give_up(const char* what, const std::ios& stream) {
   std::string problem = std::string("cannot ") + what;
   if (const int error = standard_streams::kept_error(stream); error != 0) {
-    problem += ": " + std::generic_category().message(error);
+    problem += ": " + os::error_text(error);
   }
   report_problem(problem);
   program_end(1);

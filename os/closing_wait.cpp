@@ -10,11 +10,15 @@ namespace {
 
 // Run at exit, after the game's last output was flushed. It takes no memory,
 // so memory that ran out still lets the player read the last line. What
-// the player typed ahead is not counted: the Enter must come after the
-// question.
+// the player typed ahead at a terminal or a console is thrown away first,
+// so that only an Enter pressed after the question is counted; answers
+// piped in are kept. A question that cannot be written asks for nothing.
 void wait_for_enter() {
   static const char kLine[] = "\nPress Enter to close this window.\n";
-  static_cast<void>(descriptor_io::write_all(kStandardOutput, kLine, sizeof kLine - 1));
+  descriptor_platform::discard_typed_ahead(kStandardInput);
+  if (!descriptor_io::write_all(kStandardOutput, kLine, sizeof kLine - 1)) {
+    return;
+  }
   char key = 0;
   while (descriptor_io::read_some(kStandardInput, &key, 1) == 1 && key != '\n') {
   }

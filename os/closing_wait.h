@@ -8,9 +8,10 @@
 
 namespace os {
 
-/// Asks, however the game ends, for Enter before it does: writes "Press
-/// Enter to close this window." and waits for a line end, or for input to
-/// end or fail. Asking more than once asks once.
+/// Asks, however the game ends, for Enter before it does: throws away what
+/// was typed ahead at a terminal or a console, writes "Press Enter to close
+/// this window." and, when that could be written, waits for a line end, or
+/// for input to end or fail. Asking more than once asks once.
 void wait_for_enter_at_exit();
 
 }  // namespace os

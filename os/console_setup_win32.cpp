@@ -20,7 +20,11 @@ bool classic_console = false;
 UINT output_code_page_before = 0;
 UINT input_code_page_before = 0;
 
+// The screen's console mode before the game let it read escape sequences.
+DWORD screen_mode_before = 0;
+
 void restore_output_code_page() { SetConsoleOutputCP(output_code_page_before); }
+void restore_screen_mode() { SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), screen_mode_before); }
 void restore_input_code_page() { SetConsoleCP(input_code_page_before); }
 
 bool is_console(HANDLE handle) {
@@ -60,17 +64,23 @@ void prepare_console() {
       SetConsoleCP(CP_UTF8) != 0) {
     std::atexit(restore_input_code_page);
   }
-  if (alone_in_own_console()) {
-    wait_for_enter_at_exit();
+
+  // The screen reads the terminal's clear sequence while the game runs, and
+  // gets its own mode back at the end, after the closing question.
+  HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
+  const bool on_screen =
+      screen != INVALID_HANDLE_VALUE && GetConsoleMode(screen, &screen_mode_before) != 0;
+  // (A file or a pipe keeps the bytes as they are.)
+  if (on_screen && (screen_mode_before & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) {
+    if (SetConsoleMode(screen, screen_mode_before | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+      std::atexit(restore_screen_mode);
+    } else {
+      classic_console = true;
+    }
   }
 
-  HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  DWORD mode = 0;
-  if (screen == INVALID_HANDLE_VALUE || GetConsoleMode(screen, &mode) == 0) {
-    return;  // a file or a pipe: the bytes are kept as they are
-  }
-  if (SetConsoleMode(screen, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) {
-    classic_console = true;
+  if (alone_in_own_console()) {
+    wait_for_enter_at_exit();
   }
 }
 

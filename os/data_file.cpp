@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <string>
-#include <system_error>
 
 #include "os/data_file_platform.h"
 #include "os/descriptor_io.h"
+#include "os/error_text.h"
 
 namespace os {
 namespace {
@@ -44,18 +44,23 @@ std::string reason(Refusal refusal, int error) {
     case Refusal::ReadFailed:
       break;
   }
-  return std::generic_category().message(error);
+  return error_text(error);
 }
 
 }  // namespace
 
 FileText read_up_to(int fd, std::size_t limit, const descriptor_io::SystemCalls& calls) {
+  // Each read goes straight into the text, which grows a block at a time:
+  // a block of the stack would be too much for a small stack.
+  constexpr std::size_t kBlock = 16384;
   FileText file;
-  char block[16384];
   while (file.text.size() <= limit) {
-    const std::size_t room = limit + 1 - file.text.size();
-    const long long got = descriptor_io::read_some_without_waiting(
-        fd, block, room < sizeof block ? room : sizeof block, calls);
+    const std::size_t had = file.text.size();
+    const std::size_t room = limit + 1 - had;
+    file.text.resize(had + (room < kBlock ? room : kBlock));
+    const long long got = descriptor_io::read_some_without_waiting(fd, &file.text[had],
+                                                                   file.text.size() - had, calls);
+    file.text.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
     if (got < 0) {
       file.error = errno != 0 ? errno : EIO;
       break;
@@ -63,7 +68,6 @@ FileText read_up_to(int fd, std::size_t limit, const descriptor_io::SystemCalls&
     if (got == 0) {
       break;
     }
-    file.text.append(block, static_cast<std::size_t>(got));
   }
   return file;
 }
@@ -123,7 +127,9 @@ std::string DataFile::problem() const {
     return {};
   }
   const char* verb = refusal_ == Refusal::ReadFailed ? "cannot read " : "cannot open ";
-  return verb + name_ + " (looked in " + listed(location_.folders) +
+  const char* only_here =
+      location_.own_place_unknown ? " only, as the game cannot tell where it is installed" : "";
+  return verb + name_ + " (looked in " + listed(location_.folders) + only_here +
          "): " + reason(refusal_, error_);
 }
 

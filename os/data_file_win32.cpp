@@ -60,7 +60,11 @@ PathKind check_regular(const char* path) {
   return is_regular(status.st_mode) ? PathKind::Regular : PathKind::NotPlain;
 }
 
-// Opening a file on Windows does not wait, whatever the file is.
+// Opening a file on Windows does not wait, whatever the file is. Windows
+// has no open of a name alone that leaves a device's own open out (even an
+// open with no access reaches the device), so a name swapped for a device
+// between check_regular's look and this open is opened; the look at what
+// was opened then refuses it.
 int open_regular(const char* path) {
   const std::wstring wide = wide_path(path);
   if (wide.empty()) {

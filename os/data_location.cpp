@@ -13,11 +13,17 @@
 namespace os {
 namespace {
 
-// An entry of any kind counts, a dangling link or a folder included: the
+// An entry of any kind but a folder counts, a dangling link included: the
 // player put it there, so it is the one the game opens (or fails to open).
+// A folder (or a link to one) is never a page or a team file, and a folder
+// called England is common in a home folder, where a desktop menu starts
+// the game: it is passed over.
 bool in_working_directory(const char* name) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(name, error));
+  if (!std::filesystem::exists(std::filesystem::symlink_status(name, error))) {
+    return false;
+  }
+  return !std::filesystem::is_directory(std::filesystem::status(name, error));
 }
 
 bool is_there(const std::filesystem::path& path) {
@@ -39,8 +45,11 @@ std::filesystem::path installed_data_dir(const std::filesystem::path& executable
 }
 
 DataFileLocation locate_data_file_in(const char* name, const std::filesystem::path& installed_dir) {
-  if (in_working_directory(name) || installed_dir.empty()) {
+  if (in_working_directory(name)) {
     return {name, {"."}};
+  }
+  if (installed_dir.empty()) {
+    return {name, {"."}, true};
   }
   const std::filesystem::path installed = installed_dir / name;
   // UTF-8 on every system: the Windows side opens it as such.

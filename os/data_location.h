@@ -16,12 +16,15 @@ namespace os {
 struct DataFileLocation {
   std::string path;
   std::vector<std::string> folders;
+  /// The working directory was the only place looked in because the game
+  /// could not tell where it is installed (its own place unknown).
+  bool own_place_unknown = false;
 };
 
 /// Where the data file `name`, one of the game's fixed file names, is
-/// opened: the name itself when an entry of that name, of any kind, is in
-/// the working directory, or when the installed data folder does not hold
-/// it either; otherwise the installed file's path, in UTF-8.
+/// opened: the name itself when an entry of that name, of any kind but a
+/// folder, is in the working directory, or when the installed data folder
+/// does not hold it either; otherwise the installed file's path, in UTF-8.
 DataFileLocation locate_data_file(const char* name);
 
 /// The installed data folder of a program file at `executable`, when the
@@ -30,7 +33,8 @@ DataFileLocation locate_data_file(const char* name);
 std::filesystem::path installed_data_dir(const std::filesystem::path& executable,
                                          const std::filesystem::path& data_from_program);
 
-/// locate_data_file, with the installed data folder given.
+/// locate_data_file, with the installed data folder given (empty when the
+/// game's own place is unknown).
 DataFileLocation locate_data_file_in(const char* name, const std::filesystem::path& installed_dir);
 
 }  // namespace os

@@ -7,18 +7,29 @@
 namespace descriptor_io {
 namespace {
 
-// After a call failed with `error`: true when it is worth making again.
+// What to do after a call failed with `error`.
+enum class Next { again, hung_up, fail };
+
 // A descriptor left non-blocking by an earlier program says "not yet"
 // instead of waiting, so it is waited on here; a wait cut short by a signal
-// counts as over, and the call finds out again.
-bool goes_on_after(int error, int fd, bool for_output, const SystemCalls& calls) {
+// counts as over, and the call finds out again. A descriptor whose other
+// end has gone is never waited on again: poll says so at once, every time.
+Next after_failure(int error, int fd, bool for_output, const SystemCalls& calls) {
   if (error == EINTR) {
-    return true;
+    return Next::again;
   }
   if (error != EAGAIN && error != EWOULDBLOCK) {
-    return false;
+    return Next::fail;
   }
-  return calls.wait_until_ready(fd, for_output) || errno == EINTR;
+  switch (calls.wait_until_ready(fd, for_output)) {
+    case Readiness::ready:
+      return Next::again;
+    case Readiness::hung_up:
+      return Next::hung_up;
+    case Readiness::failed:
+      break;
+  }
+  return errno == EINTR ? Next::again : Next::fail;
 }
 
 // The one read loop; `waits` says whether a descriptor that has nothing
@@ -33,8 +44,16 @@ long long read_retrying(int fd, char* buffer, std::size_t size, bool waits,
     if (errno == EINTR) {
       continue;
     }
-    if (!waits || !goes_on_after(errno, fd, false, calls)) {
-      return -1;  // errno says why: the read's error, or the wait's
+    if (!waits) {
+      return -1;
+    }
+    switch (after_failure(errno, fd, false, calls)) {
+      case Next::again:
+        continue;
+      case Next::hung_up:
+        return 0;  // nothing is left to read, and nothing more can come
+      case Next::fail:
+        return -1;  // errno says why: the read's error, or the wait's
     }
   }
 }
@@ -65,8 +84,16 @@ bool write_rest(int fd, const char* data, std::size_t size, long long put,
     } else if (put == 0) {
       errno = EIO;  // a write that takes nothing would be made for ever
       return false;
-    } else if (!goes_on_after(errno, fd, true, calls)) {
-      return false;
+    } else {
+      switch (after_failure(errno, fd, true, calls)) {
+        case Next::again:
+          break;
+        case Next::hung_up:
+          errno = EIO;  // as a write to a terminal that has hung up says
+          return false;
+        case Next::fail:
+          return false;
+      }
     }
     if (size == 0) {
       return true;

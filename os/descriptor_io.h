@@ -8,22 +8,27 @@
 
 #include <cstddef>
 
+#include "os/descriptor_platform.h"
+
 namespace descriptor_io {
+
+using descriptor_platform::Readiness;
 
 /// The single calls the loops are made of: the system's own
 /// (os/descriptor_platform.h) or, in a test, stand-ins.
 struct SystemCalls {
   long long (*read_once)(int fd, char* buffer, std::size_t size);
   long long (*write_once)(int fd, const char* data, std::size_t size);
-  bool (*wait_until_ready)(int fd, bool for_output);
+  Readiness (*wait_until_ready)(int fd, bool for_output);
 };
 
 /// The system's own calls.
 const SystemCalls& system_calls();
 
 /// Reads up to size bytes, making the read again after a signal and waiting
-/// while a non-blocking fd has nothing yet: the count, 0 at the end, -1 on
-/// an error (errno set).
+/// while a non-blocking fd has nothing yet: the count, 0 at the end (or
+/// once a non-blocking fd has hung up with nothing left), -1 on an error
+/// (errno set).
 long long read_some(int fd, char* buffer, std::size_t size,
                     const SystemCalls& calls = system_calls());
 
@@ -42,7 +47,8 @@ bool write_rest(int fd, const char* data, std::size_t size, long long put,
 
 /// Writes every byte, going on after a signal, a partial write or a full
 /// non-blocking fd: false on an error (errno set; EIO for a write that took
-/// nothing). Nearly every write takes all it is given at once, so that
+/// nothing, or for an fd whose other end hung up while it was waited on).
+/// Nearly every write takes all it is given at once, so that
 /// first write is made here, inline, and the loop only after one that did
 /// not.
 inline bool write_all(int fd, const char* data, std::size_t size,

@@ -29,9 +29,23 @@ long long read_once(int fd, char* buffer, std::size_t size);
 /// One write of up to size bytes: the count taken, -1 with errno set.
 long long write_once(int fd, const char* data, std::size_t size);
 
+/// How a wait on a descriptor ended.
+enum class Readiness {
+  ready,    ///< worth reading (or writing) again
+  hung_up,  ///< the other end has gone: no more to read, nothing can be written
+  failed,   ///< errno says why: the wait failed, was cut short by a signal
+            ///< (EINTR), or the system has no such wait
+};
+
 /// One wait until a descriptor that does not block can be read from (or,
-/// for output, written to): false with errno set when the wait failed or
-/// was cut short by a signal, or where the system has no such wait.
-bool wait_until_ready(int fd, bool for_output);
+/// for output, written to), or until it can never be: a descriptor whose
+/// other end has gone is hung_up (an input only once nothing is left to
+/// read); one in error, or not open, has failed (errno EIO, or EBADF).
+Readiness wait_until_ready(int fd, bool for_output);
+
+/// Throws away what was typed at the terminal or the console that fd reads
+/// and what of it is kept unread, so that the next read takes only keys
+/// pressed after this; input from a file or a pipe is left as it is.
+void discard_typed_ahead(int fd);
 
 }  // namespace descriptor_platform

@@ -84,6 +84,9 @@ long long write_once(int fd, const char* data, std::size_t size) {
 // again, and nothing else here can be waited on: a data file whose read
 // would wait is refused. The call's own error (EAGAIN) stands, so the game
 // reports the host's reason.
-bool wait_until_ready(int /*fd*/, bool /*for_output*/) { return false; }
+Readiness wait_until_ready(int /*fd*/, bool /*for_output*/) { return Readiness::failed; }
+
+// Nothing asks for it: no window closes with the game here.
+void discard_typed_ahead(int /*fd*/) {}
 
 }  // namespace descriptor_platform

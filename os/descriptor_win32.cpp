@@ -85,6 +85,18 @@ long long write_once(int fd, const char* data, std::size_t size) {
 
 // The C runtime's descriptors always block: there is nothing to wait on, and
 // errno keeps what the read or write said.
-bool wait_until_ready(int /*fd*/, bool /*for_output*/) { return false; }
+Readiness wait_until_ready(int /*fd*/, bool /*for_output*/) { return Readiness::failed; }
+
+// The keys still in the console's buffer, and those already taken from it
+// that the game has not read yet.
+void discard_typed_ahead(int fd) {
+  if (fd != os::kStandardInput || !input_is_console()) {
+    return;
+  }
+  static_cast<void>(FlushConsoleInputBuffer(keyboard()));
+  typed = os::TypedText{};
+  units_read = 0;
+  units_taken = 0;
+}
 
 }  // namespace descriptor_platform

@@ -112,10 +112,15 @@ TEST_P(SpecialDataFile, NeverOpensOrFailsOnItsFirstRead) {
     EXPECT_EQ(file.text(), "");
     EXPECT_FALSE(file.read_failed());
   }
-  const bool fails_on_read = GetParam().kind == testing_support::SpecialFile::LinkToProcMem;
-  EXPECT_EQ(open_here(dir, "India").problem,
-            fails_on_read ? "cannot read India (looked in .): Input/output error"
-                          : "cannot open India (looked in .): not a plain file");
+  // A folder is passed over, so the name was looked for beside the test
+  // program too, and then refused.
+  const char* expected = "cannot open India (looked in .): not a plain file";
+  if (GetParam().kind == testing_support::SpecialFile::LinkToProcMem) {
+    expected = "cannot read India (looked in .): Input/output error";
+  } else if (GetParam().kind == testing_support::SpecialFile::Folder) {
+    expected = "cannot open India (looked in . and ...): not a plain file";
+  }
+  EXPECT_EQ(testing_support::installed_folder_elided(open_here(dir, "India").problem), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialDataFile,
@@ -350,8 +355,8 @@ TEST(DataFile, SaysWhatWentWrongAndWhereItLooked) {
   EXPECT_EQ(missing.substr(missing.size() - because.size()), because) << missing;
   EXPECT_EQ(open_here(dir, "England").problem,
             "cannot open England (looked in .): saved as UTF-16; save it as UTF-8");
-  EXPECT_EQ(open_here(dir, "Pakistan").problem,
-            "cannot open Pakistan (looked in .): not a plain file");
+  EXPECT_EQ(testing_support::installed_folder_elided(open_here(dir, "Pakistan").problem),
+            "cannot open Pakistan (looked in . and ...): not a plain file");
   dir.write_file("SriLanka", "1 Fine\n");
   EXPECT_EQ(open_here(dir, "SriLanka").problem, "");
 }

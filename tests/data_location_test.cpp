@@ -77,15 +77,40 @@ TEST(DataFilePath, PrefersAnyEntryOfThatNameInTheWorkingDirectory) {
   }
   InDirectory in(here.path());
   here.write_file("a file", "1 My Own Player\n");
-  fs::create_directory(here.path() / "a folder");
   fs::create_symlink(here.path() / "nowhere", here.path() / "a dangling link");
   fs::create_symlink(install.data_dir / "India", here.path() / "a link");
-  for (const char* name : {"a file", "a folder", "a dangling link", "a link"}) {
+  for (const char* name : {"a file", "a dangling link", "a link"}) {
     install.root.write_file("usr/share/games/cricket-chase/" + std::string(name), "");
     const os::DataFileLocation found = os::locate_data_file_in(name, install.data_dir);
     EXPECT_EQ(found.path, name);
     EXPECT_EQ(found.folders, std::vector<std::string>{"."}) << "only the working directory";
   }
+}
+
+// A folder of the team's name, common in the home folder a desktop menu
+// starts the game in, is passed over, and so is a link to one; with no
+// installed file the name is opened all the same, and refused.
+TEST(DataFilePath, PassesOverAFolderOfThatNameInTheWorkingDirectory) {
+  FakeInstall install;
+  WorkDir here;
+  if (!testing_support::symbolic_links_can_be_made()) {
+    GTEST_SKIP() << "this system does not let a test make symbolic links";
+  }
+  InDirectory in(here.path());
+  fs::create_directory(here.path() / "India");
+  fs::create_directory(here.path() / "a folder");
+  fs::create_symlink(here.path() / "a folder", here.path() / "England");
+  install.root.write_file("usr/share/games/cricket-chase/England", "1 Installed Player\n");
+  const std::vector<std::string> both{".", install.data_dir.string()};
+  const os::DataFileLocation india = os::locate_data_file_in("India", install.data_dir);
+  EXPECT_EQ(fs::path(india.path), install.root.path() / "usr/share/games/cricket-chase/India");
+  EXPECT_EQ(india.folders, both);
+  const os::DataFileLocation england = os::locate_data_file_in("England", install.data_dir);
+  EXPECT_EQ(fs::path(england.path), install.root.path() / "usr/share/games/cricket-chase/England");
+  EXPECT_EQ(england.folders, both);
+  const os::DataFileLocation not_installed = os::locate_data_file_in("a folder", install.data_dir);
+  EXPECT_EQ(not_installed.path, "a folder");
+  EXPECT_EQ(not_installed.folders, both);
 }
 
 TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {
@@ -95,13 +120,26 @@ TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {
   const os::DataFileLocation england = os::locate_data_file_in("England", install.data_dir);
   EXPECT_EQ(england.path, "England");
   EXPECT_EQ(england.folders, (std::vector<std::string>{".", install.data_dir.string()}));
+  EXPECT_FALSE(england.own_place_unknown);
   const os::DataFileLocation without_install = os::locate_data_file_in("India", {});
   EXPECT_EQ(without_install.path, "India");
   EXPECT_EQ(without_install.folders, std::vector<std::string>{"."});
+  EXPECT_TRUE(without_install.own_place_unknown) << "looked here alone, for want of a place";
   const fs::path nowhere = here.path() / "no such folder";
   const os::DataFileLocation not_there = os::locate_data_file_in("India", nowhere);
   EXPECT_EQ(not_there.path, "India");
   EXPECT_EQ(not_there.folders, (std::vector<std::string>{".", nowhere.string()}));
+}
+
+// Found here, the file is the one used wherever the game is installed.
+TEST(DataFilePath, FoundHereItNeedsNoPlaceOfTheGames) {
+  WorkDir here;
+  InDirectory in(here.path());
+  here.write_file("India", "1 My Own Player\n");
+  const os::DataFileLocation found = os::locate_data_file_in("India", {});
+  EXPECT_EQ(found.path, "India");
+  EXPECT_EQ(found.folders, std::vector<std::string>{"."});
+  EXPECT_FALSE(found.own_place_unknown);
 }
 
 TEST(DataFilePath, FindsNothingInstalledBesideAProgramInTheBuildTree) {

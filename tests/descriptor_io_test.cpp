@@ -53,7 +53,17 @@ long long scripted_write(int /*fd*/, const char* data, std::size_t size) {
   return step.result;
 }
 
-bool scripted_wait(int /*fd*/, bool /*for_output*/) { return take(Step::Wait).result == 0; }
+// A wait step's result: kReady, kHungUp or kFailed.
+descriptor_io::Readiness scripted_wait(int /*fd*/, bool /*for_output*/) {
+  switch (take(Step::Wait).result) {
+    case 0:
+      return descriptor_io::Readiness::ready;
+    case 1:
+      return descriptor_io::Readiness::hung_up;
+    default:
+      return descriptor_io::Readiness::failed;
+  }
+}
 
 const descriptor_io::SystemCalls kScripted{scripted_read, scripted_write, scripted_wait};
 
@@ -70,6 +80,7 @@ constexpr Step::Kind kWrite = Step::Write;
 constexpr Step::Kind kWait = Step::Wait;
 constexpr long long kReady = 0;    // a wait that ends with the descriptor ready
 constexpr long long kFailed = -1;  // a call or a wait that fails with the error given
+constexpr long long kHungUp = 1;   // a wait that ends as the other end has gone
 
 struct ReadCase {
   const char* label;
@@ -99,6 +110,14 @@ TEST(DescriptorIoReadSome, EachScript) {
        {{kRead, kFailed, EAGAIN}, {kWait, kFailed, EINVAL}},
        -1,
        EINVAL},
+      {"not yet, and the other end has gone: the end, with no more reads",
+       {{kRead, kFailed, EAGAIN}, {kWait, kHungUp, 0}},
+       0,
+       0},
+      {"not yet, and the wait finds the descriptor in error",
+       {{kRead, kFailed, EAGAIN}, {kWait, kFailed, EIO}},
+       -1,
+       EIO},
       {"an error", {{kRead, kFailed, EIO}}, -1, EIO},
       {"a signal, then an error", {{kRead, kFailed, EINTR}, {kRead, kFailed, EISDIR}}, -1, EISDIR},
   };
@@ -166,6 +185,10 @@ TEST(DescriptorIoWriteAll, EachScript) {
       {"a write that takes nothing is not made again", {{kWrite, 0, 0}}, false, EIO},
       {"nor after some bytes", {{kWrite, 4, 0}, {kWrite, 0, 0}}, false, EIO},
       {"a wait that fails", {{kWrite, kFailed, EAGAIN}, {kWait, kFailed, EBADF}}, false, EBADF},
+      {"a reader that hung up while waited on is not written to again",
+       {{kWrite, 3, 0}, {kWrite, kFailed, EAGAIN}, {kWait, kHungUp, 0}},
+       false,
+       EIO},
   };
   for (const WriteCase& c : cases) {
     follow(c.steps);

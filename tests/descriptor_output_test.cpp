@@ -34,7 +34,9 @@ long long no_read(int /*fd*/, char* /*buffer*/, std::size_t /*size*/) {
   return -1;
 }
 
-bool no_wait(int /*fd*/, bool /*for_output*/) { return false; }
+descriptor_io::Readiness no_wait(int /*fd*/, bool /*for_output*/) {
+  return descriptor_io::Readiness::failed;
+}
 
 const descriptor_io::SystemCalls kTakenWrites{no_read, take_write, no_wait};
 

@@ -33,7 +33,9 @@ long long no_read(int /*fd*/, char* /*buffer*/, std::size_t /*size*/) {
   return -1;
 }
 
-bool no_wait(int /*fd*/, bool /*for_output*/) { return false; }
+descriptor_io::Readiness no_wait(int /*fd*/, bool /*for_output*/) {
+  return descriptor_io::Readiness::failed;
+}
 
 const descriptor_io::SystemCalls kCountedWrites{no_read, count_write, no_wait};
 

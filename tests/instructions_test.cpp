@@ -147,9 +147,14 @@ TEST_P(SpecialPage, EndsTheGameLikeAMissingPage) {
   std::string errors;
   EXPECT_EQ(show(dir, "x\n", status, &errors), "Could not open instruction file\n");
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(errors, GetParam().kind == testing_support::SpecialFile::LinkToProcMem
-                        ? "cricket: cannot read page.txt (looked in .): Input/output error\n"
-                        : "cricket: cannot open page.txt (looked in .): not a plain file\n");
+  const char* expected = "cricket: cannot open page.txt (looked in .): not a plain file\n";
+  if (GetParam().kind == testing_support::SpecialFile::LinkToProcMem) {
+    expected = "cricket: cannot read page.txt (looked in .): Input/output error\n";
+  } else if (GetParam().kind == testing_support::SpecialFile::Folder) {
+    // passed over, then looked for beside the test program too
+    expected = "cricket: cannot open page.txt (looked in . and ...): not a plain file\n";
+  }
+  EXPECT_EQ(testing_support::installed_folder_elided(errors), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialPage,

@@ -231,9 +231,14 @@ TEST_P(SpecialTeamFile, EndsTheGameLikeAMissingTeamFile) {
             "1. India\n2. Pakistan\n3. Australia\n4. SriLanka\n5. England\n"
             "Could not open team file\n");
   EXPECT_EQ(s.status, 1);
-  EXPECT_EQ(s.errors, GetParam().kind == testing_support::SpecialFile::LinkToProcMem
-                          ? "cricket: cannot read Australia (looked in .): Input/output error\n"
-                          : "cricket: cannot open Australia (looked in .): not a plain file\n");
+  const char* expected = "cricket: cannot open Australia (looked in .): not a plain file\n";
+  if (GetParam().kind == testing_support::SpecialFile::LinkToProcMem) {
+    expected = "cricket: cannot read Australia (looked in .): Input/output error\n";
+  } else if (GetParam().kind == testing_support::SpecialFile::Folder) {
+    // passed over, then looked for beside the test program too
+    expected = "cricket: cannot open Australia (looked in . and ...): not a plain file\n";
+  }
+  EXPECT_EQ(testing_support::installed_folder_elided(s.errors), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTeamFile,

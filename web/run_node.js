@@ -20,6 +20,7 @@
 
 const fs = require('fs');
 const path = require('path');
+const tty = require('tty');
 
 // Emscripten 3.1.6 loads a separate .wasm with fetch whenever fetch exists,
 // and Node 20's fetch cannot read a file; without it the file is read as
@@ -60,9 +61,37 @@ function readStandardInput(size) {
 const kFullOutputPauseMs = 5;
 const pause = new Int32Array(new SharedArrayBuffer(4));
 
+// The device number of a pty's master side (/dev/ptmx, 5:2).
+const kPtyMaster = (5 << 8) | 2;
+
+// Whether a full non-blocking descriptor can never take more: the master
+// side of a pty whose other side has closed says "not yet" to every write
+// for ever. Linux's game learns it from poll (POLLHUP), which Node does not
+// offer; a read of the master side says it (EIO) instead, once what is
+// waiting there (the echo of what the game wrote) has been read. Only such
+// a master is asked, and only once it is full; what is read from it is
+// dropped, as the game never reads its output back.
+function hungUp(fd) {
+  const waiting = Buffer.alloc(4096);
+  try {
+    if (fs.fstatSync(fd).rdev !== kPtyMaster) {
+      return false;
+    }
+    for (let read = 0; read < 16; ++read) {
+      if (fs.readSync(fd, waiting, 0, waiting.length, null) === 0) {
+        return true;
+      }
+    }
+  } catch (error) {
+    return error.code === 'EIO';
+  }
+  return false;  // more to read yet: asked again at the next full write
+}
+
 // Writes every byte, waiting while a non-blocking descriptor is full; any
 // other failure is thrown, and the game reports it. A write that takes
-// nothing is a failure, not a reason to try for ever.
+// nothing is a failure, not a reason to try for ever, and so is a
+// descriptor that has hung up.
 function writeAll(fd, bytes) {
   let offset = 0;
   while (offset < bytes.length) {
@@ -72,6 +101,9 @@ function writeAll(fd, bytes) {
     } catch (error) {
       if (error.code !== 'EAGAIN') {
         throw error;
+      }
+      if (hungUp(fd)) {
+        throw Object.assign(new Error('the terminal has hung up'), { code: 'EIO' });
       }
       Atomics.wait(pause, 0, 0, kFullOutputPauseMs);
       continue;
@@ -189,18 +221,29 @@ function enterWorkingFolder(FS) {
   FS.chdir(kNamelessWorkingFolder);
 }
 
+// What Node says when it cannot set the game's memory aside: under a limit
+// of the address space (ulimit -v) at or below the 8 GiB and more that
+// Node's WebAssembly reserves for each memory, unless Node is started with
+// --disable-wasm-trap-handler (as build-web/cricket-node starts it where
+// its Node has that option).
+const kWasmMemoryRefused = /Cannot allocate Wasm memory|WebAssembly\.Memory\(\): could not allocate/;
+
 // A fault of this runner (not of the game, which reports its own) ends the
 // game with one line on standard error and status 1, as the Linux game's
 // own failures do, rather than with a page of script; a control character
-// in it (a path may hold any) is shown as '?'. Emscripten's way of ending
-// the program (ExitStatus) is left to it.
+// in it (a path may hold any) is shown as '?'. Memory that cannot be had
+// is said in the game's own words. Emscripten's way of ending the program
+// (ExitStatus) is left to it.
 function endOnRunnerFault(programName) {
   const end = (fault) => {
     if (fault !== null && typeof fault === 'object' && fault.name === 'ExitStatus') {
       return;
     }
-    const message = String(fault instanceof Error ? fault.message : fault).split('\n')[0]
+    let message = String(fault instanceof Error ? fault.message : fault).split('\n')[0]
       .replace(/[\x00-\x1f\x7f-\x9f]/g, '?');
+    if (kWasmMemoryRefused.test(message)) {
+      message = 'out of memory';
+    }
     try {
       fs.writeSync(2, `${programName}: ${message}\n`);
     } finally {
@@ -209,6 +252,29 @@ function endOnRunnerFault(programName) {
   };
   process.on('uncaughtException', end);
   process.on('unhandledRejection', end);
+}
+
+// A terminal that hangs up (its window closed, its tmux server killed) is
+// the game's to report, as on Linux: the read or write that finds it gone
+// fails, and the game ends with its line and status 1. Node's own handling
+// is kept out of it: a SIGHUP does not end this process by the signal, and
+// at its end Node does not put back the modes of a terminal that is gone
+// (it would abort, with a page of its own, when that fails). The runner
+// changes no terminal's mode, so nothing needs putting back: the standard
+// descriptors that were terminals are closed before Node's end looks at
+// them.
+function leaveHangUpsToTheGame() {
+  const terminals = [0, 1, 2].filter((fd) => tty.isatty(fd));
+  process.on('SIGHUP', () => {});
+  process.on('exit', () => {
+    for (const fd of terminals) {
+      try {
+        fs.closeSync(fd);
+      } catch (error) {
+        // already closed: nothing to put back
+      }
+    }
+  });
 }
 
 // Removes a folder of the game's in-memory file system with all it holds.
@@ -245,6 +311,7 @@ function main() {
   }
   const programName = path.basename(program, '.js');
   endOnRunnerFault(programName);
+  leaveHangUpsToTheGame();
   const createCricket = require(path.resolve(program));
   // While a read waits, main has returned to Node's event loop and
   // Emscripten reports that as an exit; the game has not ended then.
@@ -252,6 +319,9 @@ function main() {
   createCricket({
     arguments: gameArgs,
     thisProgram: programName,
+    // Emscripten's own lines on a fault that ends the game before it runs
+    // (its wasm refused, say): the fault itself is reported above, once.
+    printErr: () => {},
     preRun: [
       (game) => {
         showEveryKindOfEntry(game.FS);

@@ -70,10 +70,13 @@ make_special() {
 }
 
 # The line on standard error for a data file of KIND called NAME, found in
-# the working directory.
+# the working directory (a folder is passed over).
 refusal_line() {
   case $1 in
     proc_self_mem) echo "cricket: cannot read $2 (looked in .): Input/output error" ;;
+    folder) # passed over, and not installed beside this game either
+      echo "cricket: cannot open $2 (looked in . and" \
+        "$(realpath -m "$(dirname "$game")/../share/cricket-chase")): not a plain file" ;;
     *) echo "cricket: cannot open $2 (looked in .): not a plain file" ;;
   esac
 }
@@ -146,6 +149,46 @@ check_kernel_log_as_team_file() {
   ln -sf /proc/kmsg "$dir/India"
   expect_team_file_refused_in "$dir" \
     "cricket: cannot read India (looked in .): Resource temporarily unavailable"
+}
+
+# The India team file's name swapped, again and again, between a plain
+# file and a link to /dev/zero while the game opens it: whatever the moment
+# of the swap, the device is never opened (strace shows what each open gave;
+# an open as a path alone, O_PATH, opens nothing). Bounded: 200 games, or
+# 30 seconds.
+check_team_file_swapped_for_a_device_is_never_opened() {
+  if ! command -v strace >/dev/null || ! strace -qq -e trace=none true 2>/dev/null; then
+    echo "    skipped: no strace, or it may not trace here"
+    return 0
+  fi
+  local dir swapper
+  dir=$(fresh_folder)
+  (
+    cd "$dir" || exit 1
+    mv India India.plain
+    ln -s India.plain to-plain
+    ln -s /dev/zero to-device
+    while :; do
+      cp -P to-plain India.next && mv -T India.next India
+      cp -P to-device India.next && mv -T India.next India
+    done
+  ) &
+  swapper=$!
+  printf '%b' "$to_india" >"$dir/.in"
+  local game_count started=$SECONDS opened_device=0
+  for ((game_count = 0; game_count < 200 && SECONDS - started < 30; ++game_count)); do
+    (cd "$dir" && timeout 10 strace -f -y -qq -e trace=open,openat -o .trace "$game" <.in \
+      >/dev/null 2>&1)
+    if grep -v O_PATH "$dir/.trace" | grep -q '= [0-9]*</dev/zero'; then
+      opened_device=1
+      grep -v O_PATH "$dir/.trace" | grep '</dev/zero' | head -2
+      break
+    fi
+  done
+  kill "$swapper"
+  wait "$swapper" 2>/dev/null
+  ((opened_device == 0)) || fail "/dev/zero was opened, in game $((game_count + 1))"
+  ((game_count >= 20)) || fail "only $game_count games in 30 seconds"
 }
 
 # ---- Data files too large, in the wrong encoding, missing, or the output ---
@@ -222,6 +265,38 @@ check_team_file_with_byte_order_mark() {
   [ "$(cat "$dir/.out")" = "$expected" ] || fail "listing: $(grep -A2 'Your team' "$dir/.out")"
   grep -q $'^1\\. ' "$dir/.out" || fail "no first player"
   ! grep -q $'\xef\xbb\xbf' "$dir/.out" || fail "the mark was shown"
+}
+
+# A game that cannot tell where it lies says so beside the one folder it
+# looked in, and looks in no folder made up from a wrong place: started
+# through the dynamic loader (whose own place the system then gives), and
+# started from a folder whose path is longer than the system gives back.
+# Both need the game itself, not a script that starts it through an
+# emulator.
+check_game_that_cannot_tell_its_place_says_so() {
+  if [ "$(head -c 4 "$game")" != $'\x7fELF' ] || ! command -v readelf >/dev/null; then
+    echo "    skipped: the game is started through a script, or there is no readelf"
+    return 0
+  fi
+  local line="cricket: cannot open inst1.txt (looked in . only, as the game cannot tell where it is installed): No such file or directory"
+  local loader dir deep_name
+  loader=$(readelf -l "$game" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+  [ -n "$loader" ] || { echo "    (a game linked statically: no loader to start it with)"; }
+  fresh_work
+  rm -f ./*
+  if [ -n "$loader" ]; then
+    printf '1\n' | timeout 10 "$loader" "$game" >"$work/out" 2>"$work/err"
+    expect_status "$?" 1 && expect_error_line "$line" || return 1
+  fi
+  deep_name=$(printf 'd%.0s' {1..200})
+  for _ in {1..25}; do mkdir "$deep_name" && cd "$deep_name" || return 1; done
+  cp "$game" ./cricket
+  printf '1\n' | timeout 10 ./cricket >"$work/out" 2>"$work/err"
+  local status=$?
+  # A sanitizer's runtime says, in lines of its own, that it could not read
+  # the name either.
+  sed -i '/^==[0-9]*==/d' "$work/err"
+  expect_status "$status" 1 && expect_error_line "$line"
 }
 
 # ---- Memory that runs out ---------------------------------------------------
@@ -399,6 +474,34 @@ check_reader_gone_kills_with_sigpipe() {
   expect_status "${statuses[1]}" $((128 + 13)) && expect_error_line ""
 }
 
+# A terminal whose other side has gone, on a non-blocking descriptor: each
+# write says "not yet" and each wait says it has hung up. The game ends as
+# at any write error, at once, and uses little of the processor on its way
+# (a game that waits and writes again for ever uses all of it).
+check_hung_up_output_ends_with_status_1() {
+  fresh_work
+  yes 0 | "$run_with" hung-up-stdout -- "$game" 2>"$work/err" &
+  local game_pid=$! waited
+  for waited in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    local before after
+    before=$(cpu_ticks "$game_pid")
+    sleep 1
+    after=$(cpu_ticks "$game_pid")
+    kill "$game_pid"
+    problem "still running 5 seconds on; its last second took $((after - before)) of" \
+      "$(getconf CLK_TCK) ticks of CPU"
+    return 1
+  fi
+  wait "$game_pid"
+  local status=$?
+  expect_status "$status" 1 &&
+    expect_error_line "cricket: cannot write to standard output: Input/output error"
+}
+
 check_directory_input_ends_with_status_1() {
   fresh_work
   timeout 10 "$game" <"$work" >"$work/out" 2>"$work/err"
@@ -456,6 +559,51 @@ check_wait_at_end_waits_for_enter() {
   expect_status "$status" 0 && expect_error_line "" &&
     { printf '\nPress Enter to close this window.\n' | cat "$tests/transcripts/two_player_mode.out" - |
       cmp -s - "$work/out" || problem "output: $(tail -c 100 "$work/out" | od -c | tail -5)"; }
+}
+
+# Answers piped in are not thrown away as keys typed ahead are: the line
+# after the last answer is the Enter, and the game ends at once.
+check_wait_at_end_takes_a_piped_line_as_the_enter() {
+  fresh_work "$tests/fixtures/standard"
+  printf '%s\n' "$two_player_input" | timeout 10 "$game" --wait-at-end >"$work/out" 2>"$work/err"
+  local status=${PIPESTATUS[1]}
+  expect_status "$status" 0 && expect_error_line "" &&
+    { printf '\nPress Enter to close this window.\n' | cat "$tests/transcripts/two_player_mode.out" - |
+      cmp -s - "$work/out" || problem "output: $(tail -c 100 "$work/out" | od -c | tail -5)"; }
+}
+
+# Output that cannot be written cannot ask for Enter: the game ends with
+# its line and status 1 at once, not when its input ends 3 seconds later.
+check_wait_at_end_on_unwritable_output_does_not_wait() {
+  fresh_work
+  local started=$SECONDS
+  timeout 10 "$game" --wait-at-end < <(sleep 3) >/dev/full 2>"$work/err"
+  local status=$? took=$((SECONDS - started))
+  expect_status "$status" 1 &&
+    expect_error_line "cricket: cannot write to standard output: No space left on device" &&
+    { ((took < 2)) || problem "waited $took seconds with no question asked"; }
+}
+
+# A small stack (24 KiB) is enough to read and show a page: the game's
+# readers keep no large block on it. Each case is a transcript, played
+# whole on its own pages.
+check_pages_are_played_on_a_small_stack() {
+  local name status
+  if ! (ulimit -s 24 && exec "$game" --version) >/dev/null 2>&1; then
+    echo "  skipped: the game cannot start on a stack of 24 KiB (a sanitizer build?)"
+    return 0
+  fi
+  for name in eof_at_general_pause two_player_mode; do
+    fresh_work "$tests/fixtures/standard"
+    (
+      ulimit -s 24 || exit 99
+      exec timeout 10 "$game" <"$tests/transcripts/$name.in" >"$work/out" 2>"$work/err"
+    )
+    status=$?
+    expect_status "$status" 0 && expect_error_line "" &&
+      { cmp -s "$work/out" "$tests/transcripts/$name.out" || problem "$name: output differs"; } ||
+      return 1
+  done
 }
 
 # Started from a shell without it, the game ends with its last line.

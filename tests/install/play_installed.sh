@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays a short game with an installed cricket started from an empty folder
 # elsewhere: it must find its pages and team files in its own data folder.
-# Then a team file dropped into the working folder must win over the
-# installed one.
+# Folders of the same names in the working folder are passed over; then a
+# team file dropped into the working folder must win over the installed one.
 #   play_installed.sh path/to/installed/cricket [EMULATOR...]
 # A game built for another machine is started through the emulator's words
 # given (e.g. qemu-aarch64 -L /usr/aarch64-linux-gnu).
@@ -29,6 +29,16 @@ expect "$output" "HOW A BALL IS PLAYED" "the general page"
 expect "$output" "ONE PLAYER GAME" "the one-player page"
 expect "$output" "1.  Arjun Malhotra" "the India team file"
 expect "$output" "Your opponent has scored" "the target"
+
+# Folders named like the team and the page, as a home folder may hold, are
+# passed over: the installed files are read.
+mkdir "$work/India" "$work/inst1.txt"
+status=0
+output=$(cd "$work" && printf %b "$answers" | "${emulator[@]}" "$game") || status=$?
+[ "$status" = 0 ] || { echo "FAIL: exit status $status beside folders India and inst1.txt"; exit 1; }
+expect "$output" "HOW A BALL IS PLAYED" "the general page beside a folder of its name"
+expect "$output" "1.  Arjun Malhotra" "the India team file beside a folder of its name"
+rmdir "$work/India" "$work/inst1.txt"
 
 printf '1 Own Opener\n' >"$work/India"
 status=0

@@ -13,10 +13,10 @@ long long never_written(int /*fd*/, const char* /*data*/, std::size_t /*size*/) 
   return -1;
 }
 
-bool never_waited_for(int /*fd*/, bool /*for_output*/) {
+descriptor_io::Readiness never_waited_for(int /*fd*/, bool /*for_output*/) {
   ADD_FAILURE() << "a read that never says not yet is never waited for";
   errno = ENOSYS;
-  return false;
+  return descriptor_io::Readiness::failed;
 }
 
 }  // namespace

@@ -34,6 +34,19 @@ std::vector<SpecialFileCase> special_file_cases();
 /// rights that a test seldom has).
 bool symbolic_links_can_be_made();
 
+/// `problem` with the folders it names after "looked in . and " written as
+/// "...", so that a test can write out the whole line for a file that was
+/// also looked for beside the test program, wherever the build is.
+inline std::string installed_folder_elided(const std::string& problem) {
+  const std::string start = "(looked in . and ";
+  const std::size_t from = problem.find(start);
+  const std::size_t to = from == std::string::npos ? from : problem.find("): ", from);
+  if (to == std::string::npos) {
+    return problem;
+  }
+  return problem.substr(0, from + start.size()) + "..." + problem.substr(to);
+}
+
 /// Makes `name` in the folder a file of that kind.
 void make_special_file(const WorkDir& dir, const std::string& name, SpecialFile kind);
 

@@ -83,4 +83,30 @@ done
 [ "$(cat "$work/exit")" = 0 ] || fail "exit status $(cat "$work/exit")"
 screen | grep -qE "Congratulations you have won the match|You Lost the game" || fail "no final banner on screen"
 [ ! -s "$work/stderr" ] || fail "standard error: $(cat "$work/stderr")"
+
+# The desktop entry's mode: keys typed ahead in one burst with the last
+# answer are not taken for the Enter that closes the window; only an Enter
+# pressed after the question is.
+tmux kill-session -t "$session"
+rm -f "$work/exit"
+tmux new-session -d -s "$session" -x 80 -y 34 \
+  "cd '$work' && '$game' --wait-at-end 2>'$work/stderr'; echo \$? > '$work/exit'; sleep 60"
+wait_for "2. Go to game :"
+keys 2 Enter 2 Enter
+wait_for "Enter any character to continue..."
+keys x Enter
+wait_for "Player 1:"
+keys 1 Enter
+wait_for "Player 2:"
+keys 3 Enter Enter
+wait_for "Press Enter to close this window."
+sleep 1
+[ ! -f "$work/exit" ] || fail "the window closed on keys typed before its question"
+keys Enter
+for _ in $(seq 1 100); do
+  [ -f "$work/exit" ] && break
+  sleep 0.05
+done
+[ -f "$work/exit" ] || fail "Enter after the question did not end the game"
+[ "$(cat "$work/exit")" = 0 ] || fail "exit status $(cat "$work/exit") after the closing Enter"
 echo "terminal test passed"

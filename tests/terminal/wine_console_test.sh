@@ -2,9 +2,10 @@
 # The Windows game in a real console: wine's console on a terminal, a
 # detached tmux session of fixed size on a server of its own, driven with
 # send-keys and read with capture-pane. A team typed with letters outside
-# ASCII must be listed in them, and the console's code pages must be the
-# ones it had once the game has ended. A game alone on its console, as
-# Explorer starts it, asks for Enter before its window closes.
+# ASCII must be listed in them, and the console's code pages and the modes
+# of its keyboard and its screen must be the ones it had once the game has
+# ended. A game alone on its console, as Explorer starts it, asks for Enter
+# before its window closes.
 #   wine_console_test.sh WINE path/to/cricket.exe path/to/code_pages.exe path/to/data
 set -euo pipefail
 wine=$1
@@ -88,10 +89,10 @@ for _ in $(seq 1 60); do
 done
 [ -s "$work/after" ] || fail "the game did not end"
 screen | grep -qE "Congratulations you have won the match|You Lost the game" || fail "no final banner"
-[ "$(tr -d '\r' <"$work/before")" = "input 850 output 850" ] ||
-  fail "the code pages before the game: $(cat "$work/before")"
-[ "$(tr -d '\r' <"$work/after")" = "input 850 output 850" ] ||
-  fail "the code pages after the game: $(cat "$work/after")"
+[ "$(tr -d '\r' <"$work/before")" = "input 850 output 850 keyboard 0x1f7 screen 0x3" ] ||
+  fail "the code pages and the modes before the game: $(cat "$work/before")"
+[ "$(tr -d '\r' <"$work/after")" = "input 850 output 850 keyboard 0x1f7 screen 0x3" ] ||
+  fail "the code pages and the modes after the game: $(cat "$work/after")"
 [ ! -s "$work/stderr" ] || fail "standard error: $(cat "$work/stderr")"
 
 # Alone on its console: the console closes with the game, so the game asks
@@ -108,10 +109,12 @@ line x
 wait_for "3. Modify a team"
 line 1
 wait_for "Player 2:"
-line 3
+# The last answer and two Enters in one burst: the Enter typed ahead does
+# not close the window; the one after the question does.
+keys 3 Enter Enter
 wait_for "Press Enter to close this window."
 sleep 1
-[ ! -e "$work/alone-status" ] || fail "the game ended without waiting for Enter"
+[ ! -e "$work/alone-status" ] || fail "the game ended without waiting for an Enter after its question"
 line 'ë x'
 for _ in $(seq 1 100); do
   [ ! -s "$work/alone-status" ] || break

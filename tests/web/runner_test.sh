@@ -286,6 +286,77 @@ check_non_blocking_input_with_late_writer() {
   fi
 }
 
+# in_hung_up_terminal LABEL DIR SIGHUP_SETUP COMMAND...: plays COMMAND in
+# DIR in a terminal (a tmux server of its own), under a shell that sets
+# SIGHUP up with SIGHUP_SETUP, until the main menu is on screen; then the
+# server is killed, so the terminal hangs up. Standard error goes to
+# $scratch/LABEL.err and the status to LABEL.status.
+in_hung_up_terminal() {
+  local label=$1 dir=$2 setup=$3 server="cricket-hangup-$$"
+  shift 3
+  local command
+  printf -v command '%q ' "$@"
+  rm -f "$scratch/$label.status"
+  tmux -L "$server" new-session -d -x 80 -y 30 \
+    "cd '$dir' && sh -c '$setup; $command 2>\"$scratch/$label.err\"; echo \$? >\"$scratch/$label.status\"'"
+  local _
+  for _ in {1..100}; do
+    tmux -L "$server" capture-pane -p -t 0 2>/dev/null | grep -qF "2. Go to game :" && break
+    sleep 0.1
+  done
+  tmux -L "$server" capture-pane -p -t 0 | grep -qF "2. Go to game :" ||
+    { tmux -L "$server" kill-server; fail "$label: no main menu on the terminal"; }
+  tmux -L "$server" kill-server
+  for _ in {1..100}; do
+    [ -s "$scratch/$label.status" ] && return 0
+    sleep 0.1
+  done
+  fail "$label: still running 10 seconds after its terminal hung up"
+}
+
+# The terminal hangs up while the game waits at its main menu: with SIGHUP
+# ignored (the Linux game's way to a line) or left as it is, the runner ends
+# as the Linux game does, with its line and status 1, and nothing of Node's
+# own (an assertion and its stack, status 134) on standard error.
+check_terminal_hang_up() {
+  command -v tmux >/dev/null || { echo "    (skipped: no tmux)"; return 0; }
+  local dir line="cricket: cannot read standard input: Input/output error"
+  dir=$(fresh_folder)
+  in_hung_up_terminal hup_ignored "$dir" 'trap "" HUP' "${wasm[@]}" "$game"
+  expect hup_ignored 1 "$line"
+  # A shell's trap with a command leaves SIGHUP as it was to what it starts.
+  in_hung_up_terminal hup_default "$dir" 'trap "echo >/dev/null" HUP' "${wasm[@]}" "$game"
+  expect hup_default 1 "$line"
+  if [ -n "$linux" ]; then
+    in_hung_up_terminal hup_ignored.linux "$dir" 'trap "" HUP' "$linux"
+    expect hup_ignored.linux 1 "$line"
+  fi
+}
+
+# Standard output the non-blocking master of a pty whose other side has
+# closed (tests/environment/run_with, beside the Linux game): every write
+# says "not yet" once the pty is full. The runner ends as the Linux game
+# does, with its line and status 1, at once and with little of the
+# processor (one that waits and writes again for ever never ends).
+check_hung_up_output() {
+  local run_with
+  run_with=${linux:+$(dirname "$linux")/tests/run_with}
+  if [ -z "$run_with" ] || [ ! -x "$run_with" ]; then
+    echo "    (skipped: no Linux game's run_with)"
+    return 0
+  fi
+  local dir
+  dir=$(fresh_folder)
+  local started=$SECONDS
+  (cd "$dir" && yes 0 | timeout 10 "$run_with" hung-up-stdout -- "$(command -v "$node")" "$runner" "$game" \
+    2>"$scratch/hung_up.err"; echo "${PIPESTATUS[1]}" >"$scratch/hung_up.status")
+  expect hung_up 1 "cricket: cannot write to standard output: Input/output error"
+  ((SECONDS - started <= 5)) || fail "hung_up: took $((SECONDS - started)) seconds"
+  (cd "$dir" && yes 0 | timeout 10 "$run_with" hung-up-stdout -- "$linux" \
+    2>"$scratch/hung_up.linux.err"; echo "${PIPESTATUS[1]}" >"$scratch/hung_up.linux.status")
+  expect hung_up.linux 1 "cricket: cannot write to standard output: Input/output error"
+}
+
 # ---- The closing wait ---------------------------------------------------------
 
 # No window closes with the browser build's game, so --wait-at-end asks
@@ -301,6 +372,31 @@ check_wait_at_end_asks_nothing() {
 }
 
 # ---- The runner's own faults -------------------------------------------------------
+
+# Under a limit of the address space of 8 GiB, Node's WebAssembly cannot
+# set its guard regions aside: the runner then ends with the game's own
+# line for memory that runs out, and status 1. Started with
+# --disable-wasm-trap-handler (as build-web/cricket-node is, where Node has
+# it), the game plays.
+check_address_space_of_8_gib() {
+  local dir
+  dir=$(fresh_folder)
+  play limited "$dir" '2\n2\nx\n1\n3\n' sh -c 'ulimit -v 8388608 && exec "$@"' sh \
+    "${wasm[@]}" "$game"
+  if [ "$(cat "$scratch/limited.status")" = 0 ]; then
+    cmp -s "$scratch/limited.out" "$tests/transcripts/two_player_mode.out" ||
+      fail "limited: the output is not the two-player mode's"
+  else
+    expect limited 1 "cricket: out of memory"
+  fi
+  if "$node" --disable-wasm-trap-handler -e 0 2>/dev/null; then
+    play bounds_checked "$dir" '2\n2\nx\n1\n3\n' sh -c 'ulimit -v 8388608 && exec "$@"' sh \
+      "$node" --disable-wasm-trap-handler "$runner" "$game"
+    expect bounds_checked 0 ""
+    cmp -s "$scratch/bounds_checked.out" "$tests/transcripts/two_player_mode.out" ||
+      fail "bounds_checked: the output is not the two-player mode's"
+  fi
+}
 
 check_runner_fault_is_one_line() {
   # A game file that is not there: one line and status 1, no script.
