@@ -230,6 +230,7 @@ check_team_file_with_byte_order_mark() {
 # limited to KIB kibibytes; the exit status to $status.
 run_limited() {
   set +e
+  # shellcheck disable=SC2016 # the inner shell expands its own arguments
   (cd "$1" && printf '1\n' | timeout 10 bash -c 'ulimit -v "$1" && exec "$2"' limited "$2" "$game" \
     >.out 2>.err)
   status=$?
