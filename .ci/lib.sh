@@ -68,6 +68,18 @@ need_clang_tools() {
   fi
 }
 
+# What configuring the browser build needs: Emscripten, Node and npm, and
+# the page's npm packages as the lock file pins them (no browser is
+# downloaded).
+need_web_tools() {
+  local need=()
+  [ -f /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake ] || need+=(emscripten)
+  have node || need+=(nodejs)
+  have npm || need+=(npm)
+  install_packages "${need[@]}"
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefer-offline --no-audit --no-fund --loglevel=error </dev/null
+}
+
 # The Linux game and its tests in build/, which the install step installs
 # and the Windows and web steps compare their scripted games with; built
 # here when a step runs alone.
