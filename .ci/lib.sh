@@ -1,11 +1,15 @@
-# What every step of the CI run shares: the run's scratch folder, removed
+# shellcheck shell=bash
+# What every step of the CI run shares: the step's scratch folder, removed
 # on every exit, failed or not, with the wine server of the Windows step;
 # the tools a fresh machine may lack; the Linux build the later steps play
-# against. Sourced by .ci/run.
+# against. Sourced by each step, which runs in a shell of its own from the
+# project's root.
 
+cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 jobs=$(nproc 2>/dev/null || echo 2)
+data_files=()  # filled by read_data_files
 
-# Every scratch folder of this run lies under one. It is the temporary
+# Every scratch folder of this step lies under one. It is the temporary
 # folder of every tool the run starts too, so that what they leave there
 # (the fuzz target's folder, lintian's files, wine's server socket) goes
 # with it.
@@ -23,7 +27,7 @@ trap clean_up EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# A fresh folder under the run's scratch folder.
+# A fresh folder under the step's scratch folder.
 scratch_folder() { mktemp -d "$scratch/$1.XXXXXX"; }
 
 have() { command -v "$1" >/dev/null; }
@@ -63,6 +67,18 @@ need_clang_tools() {
   if ! clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
     install_packages "libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev"
   fi
+}
+
+# What configuring the browser build needs: Emscripten, Node and npm, and
+# the page's npm packages as the lock file pins them (no browser is
+# downloaded).
+need_web_tools() {
+  local need=()
+  [ -f /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake ] || need+=(emscripten)
+  have node || need+=(nodejs)
+  have npm || need+=(npm)
+  install_packages "${need[@]}"
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefer-offline --no-audit --no-fund --loglevel=error </dev/null
 }
 
 # The Linux game and its tests in build/, which the install step installs

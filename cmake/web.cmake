@@ -9,6 +9,16 @@
 # the page loads the same wasm as a file of its own (cricket_streamed.js
 # and .wasm), a third smaller than written out in base64.
 
+# Debian's Emscripten runs its JavaScript tools (acorn among them) with the
+# node it finds, and they are in Debian's own folder of Node modules, where
+# a Node installed from elsewhere does not look: the link is told where they
+# are, so a plain `cmake --build` links as the presets do.
+set(cricket_emscripten_node_modules /usr/share/nodejs)
+set(cricket_web_linker_launcher)
+if(EXISTS ${cricket_emscripten_node_modules}/acorn/package.json)
+  set(cricket_web_linker_launcher ${CMAKE_COMMAND} -E env NODE_PATH=${cricket_emscripten_node_modules})
+endif()
+
 # The program's place in the in-memory file system, and its pages and team
 # files where an installed game keeps them relative to its program file.
 set(cricket_web_program /cricket/${CRICKET_INSTALL_PROGRAMDIR}/cricket)
@@ -71,6 +81,7 @@ function(cricket_link_for_web target)
   endif()
   target_link_options(${target} PRIVATE ${cricket_web_link_options} ${where} ${cricket_web_embedded})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CRICKET_DATA_SOURCES})
+  set_property(TARGET ${target} PROPERTY CXX_LINKER_LAUNCHER ${cricket_web_linker_launcher})
 endfunction()
 
 # Links a game that reads the player's keys: only the listed functions can

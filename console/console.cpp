@@ -90,10 +90,11 @@ void discard_rest_of_line() {
 }
 
 // Called by operator new when no memory is left: it must take none itself,
-// so its line is fixed text written straight to the descriptor. The exit
-// still runs what the game set to run at exit (the console put back, the
-// closing wait).
+// so its line is fixed text written straight to the descriptor, after what
+// the game had written so far. The exit still runs what the game set to run
+// at exit (the console put back, the closing wait).
 [[noreturn]] void out_of_memory() {
+  output->flush();  // the game's own buffer: it takes no memory
   standard_streams::write_bytes_to_standard_error(kProblemStart, sizeof kProblemStart - 1);
   standard_streams::write_bytes_to_standard_error(kOutOfMemory, sizeof kOutOfMemory - 1);
   std::exit(1);

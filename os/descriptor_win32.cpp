@@ -40,8 +40,7 @@ bool input_is_console() {
 // The keys typed at the console, kept between reads: the units the console
 // gave that are not yet turned into bytes, and the bytes not yet read.
 os::TypedText typed;
-wchar_t units[512];
-char16_t units16[512];
+char16_t units[512];  // ReadConsoleW writes UTF-16 units, whatever wchar_t is
 std::size_t units_read = 0;
 std::size_t units_taken = 0;
 
@@ -58,15 +57,13 @@ long long read_console(char* buffer, std::size_t size) {
         return -1;
       }
       if (count == 0) {
-        return 0;  // as a console read as bytes gives nothing: the end
-      }
-      for (DWORD i = 0; i < count; ++i) {
-        units16[i] = static_cast<char16_t>(units[i]);
+        typed.end_input();  // as a console read as bytes gives nothing: the end
+        continue;
       }
       units_read = count;
       units_taken = 0;
     }
-    units_taken += typed.take(units16 + units_taken, units_read - units_taken);
+    units_taken += typed.take(units + units_taken, units_read - units_taken);
   }
 }
 

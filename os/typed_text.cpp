@@ -15,11 +15,15 @@ bool is_low_half(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-std::size_t TypedText::take(const char16_t* units, std::size_t count) {
+void TypedText::start_again_if_all_given() {
   if (given_ == made_) {
     made_ = 0;
     given_ = 0;
   }
+}
+
+std::size_t TypedText::take(const char16_t* units, std::size_t count) {
+  start_again_if_all_given();
   std::size_t taken = 0;
   while (taken < count && !input_ended_ && made_ + kMostPerUnit <= sizeof bytes_) {
     put_unit(units[taken++]);
@@ -42,8 +46,30 @@ long long TypedText::give(char* buffer, std::size_t size) {
   return -1;
 }
 
-// The halves of a pair make one character; a half alone is U+FFFD.
+void TypedText::end_input() {
+  start_again_if_all_given();
+  if (high_half_ != 0) {
+    high_half_ = 0;
+    put(kReplacement);
+  }
+  if (carriage_return_) {
+    carriage_return_ = false;
+    put(kCarriageReturn);
+  }
+  dropping_line_ = false;
+  input_ended_ = true;
+}
+
+// A carriage return waits for the next unit: with a line feed it makes one
+// line feed, before anything else it stays, in its place. The halves of a
+// pair make one character; a half alone is U+FFFD.
 void TypedText::put_unit(char16_t unit) {
+  if (carriage_return_) {
+    carriage_return_ = false;
+    if (unit != kLineFeed) {
+      put(kCarriageReturn);
+    }
+  }
   if (high_half_ != 0) {
     const char16_t high = high_half_;
     high_half_ = 0;
@@ -62,8 +88,8 @@ void TypedText::put_unit(char16_t unit) {
   }
 }
 
-// Carriage return and line feed make one line feed; Ctrl-Z first on a
-// line makes the whole line, up to its line feed, the end of input.
+// Ctrl-Z first on a line makes the whole line, up to its line feed, the
+// end of input.
 void TypedText::put_line_unit(char16_t unit) {
   if (dropping_line_) {
     if (unit == kLineFeed) {
@@ -71,12 +97,6 @@ void TypedText::put_line_unit(char16_t unit) {
       input_ended_ = true;
     }
     return;
-  }
-  if (carriage_return_) {
-    carriage_return_ = false;
-    if (unit != kLineFeed) {
-      put(kCarriageReturn);
-    }
   }
   if (unit == kCarriageReturn) {
     carriage_return_ = true;

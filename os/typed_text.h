@@ -27,13 +27,20 @@ class TypedText {
   /// there is nothing yet and the console is to be read again.
   long long give(char* buffer, std::size_t size);
 
+  /// The console gave nothing: the end of its input. What was kept to see
+  /// what follows (a carriage return, a first half of a pair) is made into
+  /// bytes, and once they are handed out give() answers the end, once.
+  /// Called when give() has answered -1, so every byte made was handed out.
+  void end_input();
+
  private:
+  void start_again_if_all_given();
   void put(char32_t character);
   void put_unit(char16_t unit);
   void put_line_unit(char16_t unit);
 
-  // Room for the most that one unit can make: a lone half of a pair shown
-  // as U+FFFD, then a carriage return, then the unit itself.
+  // Room for the most that one unit can make: a carriage return that waited
+  // for it, then a lone half of a pair shown as U+FFFD, then the unit itself.
   static constexpr std::size_t kMostPerUnit = 9;
 
   char bytes_[1024] = {};

@@ -111,7 +111,7 @@ TEST_P(IgnoredArguments, PlayTheGameAsWithoutThem) {
   ASSERT_TRUE(child.failure.empty()) << child.failure;
   EXPECT_FALSE(child.timed_out);
   EXPECT_EQ(child.output, read_file(base.string() + ".out"));
-  EXPECT_EQ(child.status, std::stoi(read_file(base.string() + ".status")));
+  EXPECT_EQ(child.status, testing_support::transcript_status(base));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +152,7 @@ TEST_P(WaitAtEnd, PlaysAsWithoutItThenAsksForEnter) {
   EXPECT_FALSE(child.timed_out);
   EXPECT_EQ(child.output,
             read_file(base.string() + ".out") + "\nPress Enter to close this window.\n");
-  EXPECT_EQ(child.status, std::stoi(read_file(base.string() + ".status")));
+  EXPECT_EQ(child.status, testing_support::transcript_status(base));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, WaitAtEnd,

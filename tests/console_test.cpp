@@ -4,7 +4,11 @@
 #include "console/console.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <istream>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -393,5 +397,42 @@ TEST(EndProgram, CarriesTheStatus) {
   const auto result = game.run([] { console::end_program(1); });
   EXPECT_EQ(result.status, 1);
 }
+
+#if GTEST_HAS_DEATH_TEST
+// Output that keeps what is written until a flush, and then writes it to
+// standard error, where a death test can see it.
+class FlushedToStandardError : public std::streambuf {
+ public:
+  FlushedToStandardError() { setp(kept_, kept_ + sizeof kept_); }
+
+ protected:
+  int sync() override {
+    std::fwrite(pbase(), 1, static_cast<std::size_t>(pptr() - pbase()), stderr);
+    std::fflush(stderr);
+    setp(kept_, kept_ + sizeof kept_);
+    return 0;
+  }
+
+ private:
+  char kept_[256] = {};
+};
+
+// Memory that runs out ends the game with its line and status 1 through
+// the normal exit: what the game wrote before is flushed first, and what
+// runs at exit (the closing wait of a desktop window) still runs.
+TEST(OutOfMemory, FlushesTheGameOutputAndEndsThroughTheNormalExit) {
+  EXPECT_EXIT(
+      {
+        static FlushedToStandardError kept;
+        static std::ostream out(&kept);
+        console::use_streams(std::cin, out);
+        console::end_game_when_memory_runs_out();
+        std::atexit([] { std::fputs("|ran at exit", stderr); });
+        out << "the last board|";
+        std::get_new_handler()();
+      },
+      testing::ExitedWithCode(1), "^the last board\\|cricket: out of memory\n\\|ran at exit$");
+}
+#endif
 
 }  // namespace

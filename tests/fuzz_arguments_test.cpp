@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fuzz/fuzz_arguments.h"
+#include "tests/support/fuzz_arguments.h"
 
 namespace {
 

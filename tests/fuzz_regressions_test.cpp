@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fuzz/ball_census.h"
-#include "tests/fuzz/fuzz_input.h"
+#include "tests/support/fuzz_input.h"
 #include "tests/support/game_run.h"
 #include "tests/support/in_directory.h"
 #include "tests/support/test_names.h"

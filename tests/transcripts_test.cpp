@@ -1,6 +1,6 @@
 // Golden transcripts: each case is NAME.in (what the player types) and
-// NAME.out (every byte the game writes), with the exit status on the last
-// line of NAME.status. Optional files:
+// NAME.out (every byte the game writes). Optional files:
+//   NAME.status the exit status, where it is not 0;
 //   NAME.clock  the seconds the clock gives (see parse_clock_script); a case
 //               with a clock runs in this process, since the real executable
 //               always reads the real clock;
@@ -10,7 +10,8 @@
 // Cases without a clock also run as the built executable.
 //
 // Setting CRICKET_BLESS=1 writes the .out and .status files from the run
-// instead of comparing; read every blessed file before committing it.
+// instead of comparing (a status of 0 removes the .status file); read every
+// blessed file before committing it.
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,11 +78,16 @@ TEST_P(Transcript, WritesExactlyTheExpectedBytes) {
 
   if (blessing()) {
     std::ofstream(base.string() + ".out", std::ios::binary) << in_process.output;
-    std::ofstream(base.string() + ".status") << in_process.status << "\n";
+    const fs::path status_file = base.string() + ".status";
+    if (in_process.status != 0) {
+      std::ofstream(status_file) << in_process.status << "\n";
+    } else {
+      fs::remove(status_file);
+    }
     return;
   }
   const std::string expected = read_file(base.string() + ".out");
-  const int expected_status = std::stoi(read_file(base.string() + ".status"));
+  const int expected_status = testing_support::transcript_status(base);
   EXPECT_EQ(in_process.output, expected);
   EXPECT_EQ(in_process.status, expected_status);
 

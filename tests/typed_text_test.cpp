@@ -14,7 +14,8 @@ namespace {
 
 // What the game reads: every byte up to the first end of input, reading
 // `size` bytes at a time, with the console's reads given one after the
-// other whenever the bytes so far are used up. "<end>" stands for an end
+// other whenever the bytes so far are used up; an empty read is the
+// console giving nothing, the end of its input. "<end>" stands for an end
 // of input, "<more>" for a read of the console when none is left.
 std::string read_all(const std::vector<std::u16string>& reads, std::size_t size) {
   os::TypedText typed;
@@ -40,6 +41,10 @@ std::string read_all(const std::vector<std::u16string>& reads, std::size_t size)
       }
       units = reads[next_read++];
       taken = 0;
+      if (units.empty()) {
+        typed.end_input();
+        continue;
+      }
     }
     const std::size_t now = typed.take(units.data() + taken, units.size() - taken);
     EXPECT_GT(now, 0U) << "took nothing with nothing to give";
@@ -78,6 +83,25 @@ const Case kCases[] = {
     {"two first halves", {u"\xd83c\xd83c\xdfcf\r\n"}, "\xef\xbf\xbd\xf0\x9f\x8f\x8f\n<more>"},
     {"a line end cut between two reads", {u"Ravi\r", u"\nDev\r\n"}, "Ravi\nDev\n<more>"},
     {"a carriage return alone stays", {u"a\rb\r\n"}, "a\rb\n<more>"},
+    {"a carriage return keeps its place before a pair",
+     {u"a\r\U0001F3CFb\r\n"},
+     "a\r\xf0\x9f\x8f\x8f"
+     "b\n<more>"},
+    {"a carriage return keeps its place before a half alone",
+     {u"a\r\xd83c"
+      u"B\r\n"},
+     "a\r\xef\xbf\xbd"
+     "B\n<more>"},
+    {"a carriage return at the end of input stays", {u"ab\r", u""}, "ab\r<end><more>"},
+    {"a first half at the end of input", {u"a\xd83c", u""}, "a\xef\xbf\xbd<end><more>"},
+    {"the end of input with nothing waiting", {u"7\r\n", u""}, "7\n<end><more>"},
+    {"the longest of each length",
+     {u"\u007f\u07ff\uffff\U0010FFFF\r\n"},
+     "\x7f\xdf\xbf\xef\xbf\xbf\xf4\x8f\xbf\xbf\n<more>"},
+    {"the shortest of each length",
+     {u"\u0080\u0800\U00010000\r\n"},
+     "\xc2\x80\xe0\xa0\x80\xf0\x90\x80\x80\n<more>"},
+    {"a second half of exactly DC00", {u"\U0001F400\r\n"}, "\xf0\x9f\x90\x80\n<more>"},
     {"two lines in one read", {u"1\r\n2\r\n"}, "1\n2\n<more>"},
     {"Ctrl-Z then Enter ends the input", {u"\x1a\r\n"}, "<end><more>"},
     {"and is read once: the console is read again after it",
@@ -118,6 +142,22 @@ TEST(TypedText, ALongLineIsTakenInParts) {
   }
   EXPECT_EQ(read_all({line + u"\r\n"}, 100), bytes + "\n<more>");
   EXPECT_EQ(read_all({line + u"\r\n"}, 4096), bytes + "\n<more>");
+}
+
+// A long line of characters of four bytes each, after a few letters, so
+// that its characters fall across the converter's room at every offset.
+TEST(TypedText, ALongLineOfPairsIsTakenWholeAtEveryOffset) {
+  for (int letters = 0; letters < 4; ++letters) {
+    std::u16string line(static_cast<std::size_t>(letters), u'a');
+    std::string bytes(static_cast<std::size_t>(letters), 'a');
+    for (int i = 0; i < 1500; ++i) {
+      line += u"\U0001F3CF";
+      bytes += "\xf0\x9f\x8f\x8f";
+    }
+    EXPECT_EQ(read_all({line + u"\r\n"}, 4096), bytes + "\n<more>") << letters << " letters first";
+    EXPECT_EQ(read_all({line + u"\xd83c\r\xd83c"}, 7), bytes + "\xef\xbf\xbd\r<more>")
+        << letters << " letters first, halves alone at the end";
+  }
 }
 
 }  // namespace

@@ -305,6 +305,7 @@ check_game_that_cannot_tell_its_place_says_so() {
 # limited to KIB kibibytes; the exit status to $status.
 run_limited() {
   set +e
+  # shellcheck disable=SC2016 # the inner shell expands its own arguments
   (cd "$1" && printf '1\n' | timeout 10 bash -c 'ulimit -v "$1" && exec "$2"' limited "$2" "$game" \
     >.out 2>.err)
   status=$?

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz/fuzz_input.h"
+#include "tests/support/fuzz_input.h"
 
 namespace fuzzing {
 

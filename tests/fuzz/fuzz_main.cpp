@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz/fuzz_arguments.h"
-#include "tests/fuzz/fuzz_input.h"
+#include "tests/support/fuzz_arguments.h"
+#include "tests/support/fuzz_input.h"
 
 namespace {
 

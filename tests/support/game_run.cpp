@@ -34,6 +34,11 @@ std::string read_file(const fs::path& path) {
   return contents.str();
 }
 
+int transcript_status(const fs::path& case_base) {
+  const fs::path status_file = case_base.string() + ".status";
+  return fs::exists(status_file) ? std::stoi(read_file(status_file)) : 0;
+}
+
 WorkDir::WorkDir() : path_(make_temp_folder("cricket-test-")) {}
 
 WorkDir::~WorkDir() {

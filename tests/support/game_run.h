@@ -85,6 +85,10 @@ RunResult run_executable(const WorkDir& dir, const std::string& input);
 /// The file's bytes; fails the test if it cannot be read.
 std::string read_file(const std::filesystem::path& path);
 
+/// The exit status a transcript case expects: its NAME.status, or 0 where
+/// the case has none.
+int transcript_status(const std::filesystem::path& case_base);
+
 std::filesystem::path fixtures_dir();
 
 template <typename Body>

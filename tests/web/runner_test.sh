@@ -274,7 +274,7 @@ check_non_blocking_input_with_late_writer() {
   cp "$tests/transcripts/answers_typed_ahead.in" "$scratch/late.typed"
   play late "$dir" '' "$node" "$tests/web/nonblocking_streams.js" input \
     "$scratch/late.typed" "$scratch/late.played" "$node" "$runner" --no-built-in-data "$game"
-  expect late "$(cat "$tests/transcripts/answers_typed_ahead.status")" ""
+  expect late 0 ""
   cmp -s "$scratch/late.played" "$tests/transcripts/answers_typed_ahead.out" ||
     fail "late: not the transcript answers_typed_ahead.out"
   if [ -n "$linux" ]; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every golden transcript played by the browser build of the game under Node
 # (web/run_node.js): the game must write exactly NAME.out, end with
-# NAME.status, and write on standard error exactly
+# NAME.status (0 where there is none), and write on standard error exactly
 # tests/web/transcript_errors/NAME.err (the Linux game's lines, with the
 # browser build's data folder), or nothing where there is no such file. Like the Linux game run from its build tree, it reads the
 # working folder alone (the runner's --no-built-in-data). A case with a
@@ -78,7 +78,8 @@ expected_errors() {
 # Compares one label's run with the case's expected bytes and status.
 check() {
   local base=$1 label=$2 expected_status
-  expected_status=$(tr -d '[:space:]' <"$base.status")
+  expected_status=0
+  if [ -f "$base.status" ]; then expected_status=$(tr -d '[:space:]' <"$base.status"); fi
   if ! cmp -s "$scratch/$label.out" "$base.out"; then
     echo "$(basename "$base"): the $label build wrote other bytes than $base.out"
     cmp "$scratch/$label.out" "$base.out" || true

@@ -1,4 +1,4 @@
-#include "tests/fuzz/fuzz_input.h"
+#include "tests/support/fuzz_input.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "tests/fuzz/fuzz_arguments.h"
+#include "tests/support/fuzz_arguments.h"
 
 #include <cstddef>
 
