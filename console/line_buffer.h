@@ -66,7 +66,16 @@ class LineBuffer {
     size_ += text.size();
   }
   void add(const Shown& text);
+  void add(const char* text) { add(std::string_view(text)); }  // not as a truth
+  // A character is itself and true and false are 1 and 0, as a stream
+  // writes them; a whole number its digits.
+  void add(char character) { add(std::string_view(&character, 1)); }
+  void add(bool truth) { add(truth ? 1LL : 0LL); }
+  void add(int number) { add(static_cast<long long>(number)); }
   void add(long long number);
+  // A stream writes these as characters, not numbers: say which is meant.
+  void add(signed char) = delete;
+  void add(unsigned char) = delete;
   void make_room_for(std::size_t size);
   void write_to_stream(const char* text, std::size_t size);
   void end_line();

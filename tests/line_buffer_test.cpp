@@ -92,6 +92,20 @@ TEST(LineBuffer, NumbersAreWrittenAsTheStreamWritesThem) {
   }
 }
 
+// A character is itself and true and false are 1 and 0, as console::say
+// writes them; a whole number of any size its digits.
+TEST(LineBuffer, CharactersAndTruthsAreWrittenAsTheConsoleWritesThem) {
+  const auto said = pieces_of([] {
+    LineBuffer line;
+    line.say_line('x', true, false, ' ', 5, '-', 6LL);
+  });
+  const auto said_by_console =
+      pieces_of([] { console::say_line('x', true, false, ' ', 5, '-', 6LL); });
+  ASSERT_EQ(said.size(), 1U);
+  EXPECT_EQ(said[0], "x10 5-6\n");
+  EXPECT_EQ(said_by_console, std::vector<std::string>({"x", "1", "0", " ", "5", "-", "6", "\n"}));
+}
+
 TEST(LineBuffer, FlushesAtEachLineEndAndOnlyThere) {
   testing_support::InProcessGame game("", {});
   testing_support::Screen screen;
