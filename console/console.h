@@ -76,7 +76,8 @@ void clear_screen();
 [[noreturn]] void end_program(int status);
 
 /// Writes "cricket: " and `what` as one line to standard error: why the game
-/// cannot go on, for whoever has to mend it.
+/// cannot go on, for whoever has to mend it, or what the player is to know
+/// before it starts.
 void report_problem(const std::string& what);
 
 /// From here on, memory that runs out ends the game with status 1 and the
