@@ -2,7 +2,8 @@
 // A terminal too small for a ball's screen: at 80 by 24, the desktop's usual
 // window, the scoreboard's top and, at "New Batsmans no:", the first players
 // (who is out, who is in) have scrolled away before the player answers. The
-// game says so once at its start and plays on.
+// game says so once at its start and plays on. The browser build, whose page
+// keeps the whole screen in view, says nothing (terminal_check_wasm.cpp).
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The size of the terminal that standard output writes to, where the system
-// can tell it: terminal_size_posix.cpp asks the terminal (TIOCGWINSZ),
-// terminal_size_win32.cpp the console window, and terminal_size_wasm.cpp
-// knows none, as the page sizes its own terminal to the game's screen.
+// can tell it: terminal_size_posix.cpp asks the terminal (TIOCGWINSZ) and
+// terminal_size_win32.cpp the console window. The browser build asks for
+// none (app/terminal_check_wasm.cpp).
 
 #include <optional>
 
