@@ -45,6 +45,7 @@ install_packages() {
 need_linux_tools() {
   local need=()
   have cmake || need+=(cmake)
+  have ninja || need+=(ninja-build)
   have g++ || need+=(g++)
   have tmux || need+=(tmux)
   have strace || need+=(strace)
@@ -57,6 +58,7 @@ need_linux_tools() {
 need_clang_tools() {
   local need=()
   have clang++ || need+=(clang)
+  have ninja || need+=(ninja-build)
   have clang-format || need+=(clang-format)
   have clang-tidy || need+=(clang-tidy)
   install_packages "${need[@]}"

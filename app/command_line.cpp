@@ -18,8 +18,7 @@ constexpr const char* kUsage =
     "      --version      show the version and end\n"
     "      --wait-at-end  play, then ask for Enter before ending, so that\n"
     "                     a window that closes with the game stays open\n"
-    "\n"
-    "The rules are in the manual page cricket(6) and in the README.";
+    "\n" CRICKET_RULES_ARE_IN;
 
 }  // namespace
 

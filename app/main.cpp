@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/cricket_game.h"
+#include "app/terminal_check.h"
 #include "console/console.h"
 #include "os/console_setup.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char* argv[]) {
   if (answer_command_line(argc, argv)) {
     console::end_program(0);
   }
+  note_a_small_terminal();
   console::end_program(run_cricket());
 }

@@ -63,6 +63,9 @@ endif()
 if(CRICKET_GZIP)
   cricket_gzip(${cricket_manual_page} ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
   add_custom_target(cricket_manual_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
+  # Any build that makes the game makes the page it installs with, the
+  # play build of the game alone too.
+  add_dependencies(cricket cricket_manual_page)
   set(cricket_installed_manual_page ${CMAKE_CURRENT_BINARY_DIR}/doc/cricket.6.gz)
 else()
   set(cricket_installed_manual_page ${cricket_manual_page})

@@ -38,11 +38,11 @@ bool is_blank(int c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 bool is_line_end(int c) { return c == '\n'; }
 
 // Reads from `c` on until `stops` (or the end of input), keeping the first
-// capacity - 1 characters in dest, and returns the character that stopped
-// it. What was read before the end of input is kept; the stream stays at
-// its end, so the next read ends the game.
-int keep_until(int c, char* dest, std::size_t capacity, bool (*stops)(int)) {
-  std::size_t kept = 0;
+// capacity - 1 characters in dest and their count in kept, and returns the
+// character that stopped it. What was read before the end of input is kept;
+// the stream stays at its end, so the next read ends the game.
+int keep_until(int c, char* dest, std::size_t capacity, bool (*stops)(int), std::size_t& kept) {
+  kept = 0;
   while (c != kEnd && !stops(c)) {
     if (kept + 1 < capacity) {
       dest[kept++] = static_cast<char>(c);
@@ -169,7 +169,7 @@ void pause() {
   }
 }
 
-void read_word(char* dest, std::size_t capacity) {
+std::size_t read_word(char* dest, std::size_t capacity) {
   flush();
   int c = input->get();
   while (c != kEnd && is_blank(c)) {
@@ -178,12 +178,14 @@ void read_word(char* dest, std::size_t capacity) {
   if (c == kEnd) {
     end_of_input();
   }
-  if (keep_until(c, dest, capacity, is_blank) != kEnd) {
+  std::size_t kept = 0;
+  if (keep_until(c, dest, capacity, is_blank, kept) != kEnd) {
     input->unget();  // the blank that ended the word stays pending
   }
+  return kept;
 }
 
-void read_name_line(char* dest, std::size_t capacity) {
+std::size_t read_name_line(char* dest, std::size_t capacity) {
   flush();
   if (input->get() == kEnd) {
     end_of_input();
@@ -192,7 +194,9 @@ void read_name_line(char* dest, std::size_t capacity) {
   if (first == kEnd) {
     end_of_input();
   }
-  keep_until(first, dest, capacity, is_line_end);  // the line end is consumed
+  std::size_t kept = 0;
+  keep_until(first, dest, capacity, is_line_end, kept);  // the line end is consumed
+  return kept;
 }
 
 void clear_screen() {

@@ -64,13 +64,15 @@ bool read_int(int& value);
 void pause();
 
 /// Reads one word (up to the next blank, tab or line end, which stays
-/// pending) and keeps its first capacity - 1 characters in dest.
-void read_word(char* dest, std::size_t capacity);
+/// pending) and keeps its first capacity - 1 characters in dest. Returns how
+/// many it kept, a NUL among them counted like any other byte.
+std::size_t read_word(char* dest, std::size_t capacity);
 
 /// Drops exactly one character (normally the line end of the previous
 /// answer), then reads the whole next line; its first capacity - 1
-/// characters go to dest and the line end is consumed.
-void read_name_line(char* dest, std::size_t capacity);
+/// characters go to dest and the line end is consumed. Returns how many it
+/// kept, as read_word does.
+std::size_t read_name_line(char* dest, std::size_t capacity);
 
 /// Flushes what has been written, then wipes the terminal and homes the
 /// cursor with the terminal's own escape sequence (or, on a console that
@@ -82,7 +84,8 @@ void clear_screen();
 [[noreturn]] void end_program(int status);
 
 /// Writes "cricket: " and `what` as one line to standard error: why the game
-/// cannot go on, for whoever has to mend it.
+/// cannot go on, for whoever has to mend it, or what the player is to know
+/// before it starts.
 void report_problem(const std::string& what);
 
 /// From here on, memory that runs out ends the game with status 1 and the

@@ -6,7 +6,6 @@
 namespace console {
 namespace {
 
-constexpr char kInPlaceOfControl = '?';
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
 constexpr unsigned char kFirstC1 = 0x80;

@@ -14,6 +14,9 @@
 
 namespace console {
 
+/// What the terminal gets in place of a control character.
+constexpr char kInPlaceOfControl = '?';
+
 /// A piece of outside text as it will be written.
 struct Shown {
   const char* text;
@@ -52,8 +55,8 @@ struct ShownCharacter {
 ShownCharacter shown_character(const char* text, std::size_t size, bool keeps_layout);
 
 /// Writes the text with its control characters shown as '?'. A UTF-8
-/// character cut short by the end of the text (a name cut at its 28th byte)
-/// is shown as one '?', so the terminal never takes the game's next byte as
+/// character cut short by the end of the text (a name whose line stops inside
+/// one) is shown as one '?', so the terminal never takes the game's next byte as
 /// the rest of it.
 std::ostream& operator<<(std::ostream& out, const Shown& text);
 

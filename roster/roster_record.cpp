@@ -1,12 +1,34 @@
-#include <cstring>
+#include <cstddef>
 
+#include "console/shown_text.h"
 #include "roster/teammanagement.h"
 
 namespace {
 
-void copy_cut(char* dest, const char* text, int capacity) {
-  std::strncpy(dest, text, static_cast<std::size_t>(capacity));
-  dest[capacity] = '\0';
+// How much of the text fits in `capacity` bytes without splitting a UTF-8
+// character: one that would not fit whole is left out with all after it.
+// Any other byte counts as one, as the terminal shows it.
+std::size_t whole_characters_within(std::string_view text, std::size_t capacity) {
+  std::size_t kept = 0;
+  while (kept < text.size()) {
+    std::size_t length = console::utf8_character_length(text.data() + kept, text.size() - kept);
+    if (length == 0) {
+      length = 1;
+    }
+    if (kept + length > capacity) {
+      break;
+    }
+    kept += length;
+  }
+  return kept;
+}
+
+void copy_cut(char* dest, std::string_view text, int capacity) {
+  const std::size_t kept = whole_characters_within(text, static_cast<std::size_t>(capacity));
+  for (std::size_t i = 0; i < kept; ++i) {
+    dest[i] = text[i] == '\0' ? console::kInPlaceOfControl : text[i];
+  }
+  dest[kept] = '\0';
 }
 
 }  // namespace
@@ -66,16 +88,16 @@ void teammanagement::Set_Out(int n, int status, int m) {
   Set_Status(m, PlayerStatus::NotOut);
 }
 
-void teammanagement::set_t_name(const char* name) { copy_cut(t_name, name, kTeamNameLength); }
+void teammanagement::set_t_name(std::string_view name) { copy_cut(t_name, name, kTeamNameLength); }
 
-void teammanagement::set_player(int n, const char* name, int type_code) {
+void teammanagement::set_player(int n, std::string_view name, int type_code) {
   if (PlayerEntry* player = entry(n)) {
     copy_cut(player->name, name, kPlayerNameLength);
     player->type_code = type_code;
   }
 }
 
-void teammanagement::rename_player(int n, const char* name) {
+void teammanagement::rename_player(int n, std::string_view name) {
   if (PlayerEntry* player = entry(n)) {
     copy_cut(player->name, name, kPlayerNameLength);
   }

@@ -9,15 +9,18 @@ namespace {
 
 // The name part of an entry: everything after the type code up to the line
 // feed. A carriage return right before the line feed belongs to the line end.
-// Only the characters a name holds are kept; the rest of a longer line is
+// A name's bytes are kept, and a few more so that the roster's cut can see
+// whether the character at its limit is whole; the rest of a longer line is
 // skipped without being counted, so a line of any length reads in one pass.
-// A carriage return that would be the 29th character needs no look: the cut
-// drops it either way.
-void read_name_part(std::istream& file, char (&name)[kPlayerNameLength + 1]) {
+// A carriage return past the bytes kept needs no look: the cut drops it
+// either way. Returns how many bytes were kept.
+constexpr std::size_t kNameBytesKept = kPlayerNameLength + kCutLookahead;
+
+std::size_t read_name_part(std::istream& file, char (&name)[kNameBytesKept]) {
   std::size_t length = 0;
   bool longer = false;
   for (int c = file.get(); c != std::istream::traits_type::eof() && c != '\n'; c = file.get()) {
-    if (length == kPlayerNameLength) {
+    if (length == kNameBytesKept) {
       longer = true;
       file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
       break;
@@ -27,7 +30,7 @@ void read_name_part(std::istream& file, char (&name)[kPlayerNameLength + 1]) {
   if (!longer && length > 0 && name[length - 1] == '\r') {
     --length;
   }
-  name[length] = '\0';
+  return length;
 }
 
 // Reads a text already in memory without a copy of it.
@@ -45,7 +48,8 @@ class TextInPlace : public std::streambuf {
 void read_team_file(std::istream& file, teammanagement& team) {
   for (int n = 1; n <= kPlayersInTeam; ++n) {
     int type_code = 0;
-    char name[kPlayerNameLength + 1] = {};
+    char name[kNameBytesKept] = {};
+    std::size_t length = 0;
     if (!(file >> type_code)) {
       type_code = 0;
       if (!file.eof()) {
@@ -53,9 +57,9 @@ void read_team_file(std::istream& file, teammanagement& team) {
       }
     }
     if (!file.eof()) {
-      read_name_part(file, name);
+      length = read_name_part(file, name);
     }
-    team.set_player(n, name, type_code);
+    team.set_player(n, {name, length}, type_code);
     team.reset_player_scores(n);
   }
 }

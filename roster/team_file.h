@@ -9,7 +9,8 @@
 
 /// Fills players 1 to 11 of the roster from an open team file. A line ending
 /// in carriage return and line feed reads like one ending in a line feed; a
-/// name longer than 28 characters is cut and the rest of its line dropped.
+/// name longer than 28 bytes is cut on a whole character and the rest of its
+/// line dropped.
 /// Entries the file lacks get an empty name and type code 0, and an entry
 /// that does not begin with a number gets type code 0 and the line as name.
 void read_team_file(std::istream& file, teammanagement& team);

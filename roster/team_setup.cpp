@@ -1,5 +1,7 @@
 // The three ways of getting a batting side, and the team listing.
 
+#include <cstddef>
+
 #include "console/console.h"
 #include "console/instructions.h"
 #include "console/menus.h"
@@ -53,13 +55,15 @@ void teammanagement::func1() {
 
 void teammanagement::func2() {
   console::say_line("Enter your team name(Less than 20 characters)");
-  console::read_word(t_name, sizeof t_name);
+  char team[kTeamNameLength + kCutLookahead + 1] = {};
+  const std::size_t team_length = console::read_word(team, sizeof team);
+  set_t_name({team, team_length});
   printInstruction("instud.txt");
   console::say_line("Enter the players as specified in the instruction");
   for (int n = 1; n <= kPlayersInTeam; ++n) {
-    char name[kPlayerNameLength + 1] = {};
-    console::read_name_line(name, sizeof name);
-    set_player(n, name, read_choice(kTypeCodeCount));
+    char name[kPlayerNameLength + kCutLookahead + 1] = {};
+    const std::size_t length = console::read_name_line(name, sizeof name);
+    set_player(n, {name, length}, read_choice(kTypeCodeCount));
     reset_player_scores(n);
   }
   reset_extras();
@@ -79,9 +83,9 @@ void teammanagement::func3() {
       continue;
     }
     console::say_line("Enter the players name");
-    char name[kPlayerNameLength + 1] = {};
-    console::read_name_line(name, sizeof name);
-    rename_player(n, name);
+    char name[kPlayerNameLength + kCutLookahead + 1] = {};
+    const std::size_t length = console::read_name_line(name, sizeof name);
+    rename_player(n, {name, length});
     console::clear_screen();
     printteam();
   }

@@ -8,9 +8,14 @@ namespace PlayerStatus {
 enum : int { YetToBat = 0, NotOut = 1, Lbw = 2, RunOut = 3, BowledOut = 4, CaughtOut = 5 };
 }
 
+#include <string_view>
+
 constexpr int kPlayersInTeam = 11;
 constexpr int kTeamNameLength = 19;
 constexpr int kPlayerNameLength = 28;
+/// The bytes a reader keeps past a name's capacity, so that the cut sees
+/// whether the character at the limit is whole (UTF-8 has at most four).
+constexpr int kCutLookahead = 3;
 
 struct PlayerEntry {
   char name[kPlayerNameLength + 1];
@@ -66,11 +71,15 @@ class teammanagement {
   /// Player n gets the dismissal status, then player m comes in Not Out.
   void Set_Out(int n, int status, int m);
 
-  // ---- Filling the roster (cut to the name capacities) ---------------------
-  void set_t_name(const char* name);
-  void set_player(int n, const char* name, int type_code);
+  // ---- Filling the roster -------------------------------------------------
+  // A name longer than its capacity in bytes is cut on a whole character: a
+  // UTF-8 character that would not fit whole is left out, with the rest, so
+  // no name ends in part of one. A NUL, which a terminated name cannot hold,
+  // is kept as the '?' it shows as, one byte like any other control.
+  void set_t_name(std::string_view name);
+  void set_player(int n, std::string_view name, int type_code);
   /// Changes only player n's name.
-  void rename_player(int n, const char* name);
+  void rename_player(int n, std::string_view name);
   /// Player n back to Yet to Bat, with no runs and no balls faced.
   void reset_player_scores(int n);
   void reset_extras() { extras = 0; }

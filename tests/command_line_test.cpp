@@ -33,7 +33,12 @@ const char* const kUsage =
     "      --wait-at-end  play, then ask for Enter before ending, so that\n"
     "                     a window that closes with the game stays open\n"
     "\n"
+// The Windows zip has no manual page; its README.txt lies beside cricket.exe.
+#if defined(_WIN32)
+    "The rules are in README.txt, beside cricket.exe.\n";
+#else
     "The rules are in the manual page cricket(6) and in the README.\n";
+#endif
 
 // A case's name: its arguments, and its place to keep names apart.
 std::string case_name(const std::vector<std::string>& arguments, std::size_t index) {

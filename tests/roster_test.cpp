@@ -2,6 +2,7 @@
 
 #include "roster/teammanagement.h"
 
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -82,6 +83,64 @@ TEST(Roster, HoldsNamesUpToTheirCapacityAndCutsLongerOnes) {
   EXPECT_STREQ(team.get_name(2), "abcdefghijklmnopqrstuvwxyz12");
   EXPECT_EQ(team.get_type_code(2), 3);
 }
+
+// What a name of each kind keeps of itself: its capacity is in bytes, and
+// the cut falls before a character that would not fit whole.
+struct CutCase {
+  const char* label;
+  std::string given;
+  const char* team_name;  // as kept in the 19 bytes of a team name
+  const char* player;     // as kept in the 28 bytes of a player's name
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.label; }
+
+std::string times(int count, const std::string& piece) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += piece;
+  }
+  return text;
+}
+
+class NameCut : public testing::TestWithParam<CutCase> {};
+
+TEST_P(NameCut, FallsOnAWholeCharacter) {
+  const CutCase& c = GetParam();
+  teammanagement team = set_up_roster();
+  team.set_t_name(c.given);
+  team.set_player(4, c.given, 2);
+  team.rename_player(7, c.given);
+  EXPECT_STREQ(team.get_t_name(), c.team_name);
+  EXPECT_STREQ(team.get_name(4), c.player);
+  EXPECT_STREQ(team.get_name(7), c.player);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameCut,
+    testing::Values(
+        CutCase{"plain_letters", "abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrs",
+                "abcdefghijklmnopqrstuvwxyz01"},
+        // Twenty letters of two bytes each: 9 fit in 19 bytes, 14 in 28.
+        CutCase{"accented_letters", "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü", "ÄÖÜäöüßÄÖ", "ÄÖÜäöüßÄÖÜäöüß"},
+        CutCase{"twenty_a_rings", times(20, "Å"), "ÅÅÅÅÅÅÅÅÅ", "ÅÅÅÅÅÅÅÅÅÅÅÅÅÅ"},
+        // Three bytes each: 6 fit in 19 bytes, 9 in 28.
+        CutCase{"cjk", "東京読売ジャイアンツ野球部", "東京読売ジャ", "東京読売ジャイアン"},
+        // One letter more fills both to the last byte.
+        CutCase{"cjk_to_the_last_byte", "A東京読売ジャイアンツ野球部", "A東京読売ジャ",
+                "A東京読売ジャイアン"},
+        CutCase{"four_byte_characters", times(8, "🏏"), "🏏🏏🏏🏏",
+                "🏏🏏🏏🏏🏏🏏🏏"},
+        CutCase{"a_short_name_whole", "Zoë Ångström", "Zoë Ångström", "Zoë Ångström"},
+        // A byte that begins no character here is cut as the byte it is.
+        CutCase{"a_byte_that_is_no_character", std::string(18, 'x') + "\xE2" + std::string(20, 'y'),
+                "xxxxxxxxxxxxxxxxxx\xE2", "xxxxxxxxxxxxxxxxxx\xE2yyyyyyyyy"},
+        // A NUL, which a terminated name cannot hold, is kept as the '?' it
+        // shows as, and counts as one byte of the name.
+        CutCase{"a_nul", std::string("Arjun\0Malhotra", 14), "Arjun?Malhotra", "Arjun?Malhotra"},
+        CutCase{"a_nul_at_the_cut", std::string(18, 'n') + std::string(1, '\0') + "abcdefghijkl",
+                "nnnnnnnnnnnnnnnnnn?", "nnnnnnnnnnnnnnnnnn?abcdefghi"}),
+    [](const testing::TestParamInfo<CutCase>& info) { return info.param.label; });
 
 TEST(Roster, ANumberOutsideTheTeamNamesNoPlayer) {
   teammanagement team = set_up_roster();

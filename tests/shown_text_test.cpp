@@ -137,8 +137,8 @@ TEST(ShownText, NamesThatDroveTheTerminalShowTheirControlsAsQuestionMarks) {
             "Vik?2J?1;1H");
 }
 
-// A name is cut at its 28th byte, which may fall inside a character: the
-// part left is shown as one '?'.
+// A name that ends inside a character (a team file's line that stops there)
+// shows the part it has as one '?'.
 TEST(ShownText, ACharacterCutShortByTheEndShowsAsOneQuestionMark) {
   const SequenceCase cases[] = {
       {"the first byte of e acute", "Zo\xC3", "Zo?"},

@@ -133,8 +133,8 @@ TEST(PrintTeam, NamesAreListedWithTheirControlBytesShownAsQuestionMarks) {
   EXPECT_STREQ(s.team.get_name(1), " \x1b]52;c;aGk=\x07") << "the stored name is unchanged";
 }
 
-// C1 controls, raw and in UTF-8, in the names of a team file; a name cut at
-// its 28th byte inside a character; names in UTF-8 that show as they are.
+// C1 controls, raw and in UTF-8, in the names of a team file; a name whose
+// 28th byte ends a character; names in UTF-8 that show as they are.
 TEST(PrintTeam, C1ControlsInNamesAreShownAsQuestionMarks) {
   WorkDir dir;
   dir.copy_fixture_set("standard");
@@ -169,20 +169,84 @@ TEST(PrintTeam, C1ControlsInNamesAreShownAsQuestionMarks) {
       << "the stored name is unchanged";
 }
 
-TEST(PrintTeam, ANameCutInsideACharacterShowsItAsOneQuestionMark) {
+// The cut at a name's 28th byte falls before a character that would not
+// fit whole, so the listing never shows half of one as a '?'.
+TEST(PrintTeam, ANameIsCutBeforeACharacterThatWouldNotFitWhole) {
   WorkDir dir;
   dir.copy_fixture_set("standard");
-  // The blank and 26 digits, then a three-byte dash: the cut keeps the
-  // dash's first byte only.
+  // The blank and 26 digits, then a three-byte dash at bytes 28 to 30.
   std::string team = "1 12345678901234567890123456\xE2\x80\x94 and more\n";
-  for (int n = 2; n <= 11; ++n) {
+  // The blank and nine CJK characters fill the 28 bytes exactly.
+  team += "2 東京読売ジャイアンツ\n";
+  for (int n = 3; n <= 11; ++n) {
     team += "1 Player " + std::to_string(n) + "\n";
   }
   dir.write_file("India", team);
   const AfterSetup s = set_up_in(dir, 1, "1\n");
-  EXPECT_STREQ(s.team.get_name(1), " 12345678901234567890123456\xE2");
-  EXPECT_NE(s.output.find("\n1.  12345678901234567890123456?\n2.  Player 2\n"), std::string::npos)
+  EXPECT_STREQ(s.team.get_name(1), " 12345678901234567890123456");
+  EXPECT_STREQ(s.team.get_name(2), " 東京読売ジャイアン");
+  EXPECT_NE(
+      s.output.find("\n1.  12345678901234567890123456\n2.  東京読売ジャイアン\n3.  Player 3\n"),
+      std::string::npos)
       << s.output;
+}
+
+// A NUL in a team file's name shows as '?' like every other control byte,
+// and the name goes on after it.
+TEST(Func1, ANulInANameShowsAsAQuestionMark) {
+  WorkDir dir;
+  dir.copy_fixture_set("standard");
+  std::string team("1 Arjun\0Malhotra\n", 17);
+  team += "2 " + std::string(26, 'n') + std::string(1, '\0') + "tail\n";
+  for (int n = 3; n <= 11; ++n) {
+    team += "1 Player " + std::to_string(n) + "\n";
+  }
+  dir.write_file("India", team);
+  const AfterSetup s = set_up_in(dir, 1, "1\n");
+  EXPECT_STREQ(s.team.get_name(1), " Arjun?Malhotra");
+  EXPECT_STREQ(s.team.get_name(2), " nnnnnnnnnnnnnnnnnnnnnnnnnn?");
+  EXPECT_NE(s.output.find("\n1.  Arjun?Malhotra\n2.  nnnnnnnnnnnnnnnnnnnnnnnnnn?\n3.  Player 3\n"),
+            std::string::npos)
+      << s.output;
+}
+
+// Typed names: a NUL (Ctrl-Space at a terminal) counts as one character and
+// shows as '?'; accented and CJK names are cut on whole characters.
+TEST(Func2, TypedNamesKeepTheirNulsAsQuestionMarksAndAreCutOnWholeCharacters) {
+  std::string input = "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü\nx\n";
+  input += std::string("Arjun\0Malhotra\n1\n", 17);
+  input += "ÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅ\n2\n";
+  input += "東京読売ジャイアンツ野球部\n3\n";
+  for (int n = 4; n <= 11; ++n) {
+    input += "Owl " + std::to_string(n) + "\n1\n";
+  }
+  const AfterSetup s = set_up(2, input);
+  EXPECT_STREQ(s.team.get_t_name(), "ÄÖÜäöüßÄÖ");
+  EXPECT_STREQ(s.team.get_name(1), "Arjun?Malhotra");
+  EXPECT_STREQ(s.team.get_name(2), "ÅÅÅÅÅÅÅÅÅÅÅÅÅÅ");
+  EXPECT_STREQ(s.team.get_name(3), "東京読売ジャイアン");
+  EXPECT_EQ(s.team.get_type_code(3), 3);
+  EXPECT_STREQ(s.team.get_name(4), "Owl 4");
+  EXPECT_NE(s.output.find("Your team ÄÖÜäöüßÄÖ :\n1. Arjun?Malhotra\n2. ÅÅÅÅÅÅÅÅÅÅÅÅÅÅ\n"
+                          "3. 東京読売ジャイアン\n4. Owl 4\n"),
+            std::string::npos)
+      << s.output;
+}
+
+TEST(Func2, ANulInTheTeamNameShowsAsAQuestionMark) {
+  std::string input("Mumbai\0Indians\nx\n", 17);
+  for (int n = 1; n <= 11; ++n) {
+    input += "Owl " + std::to_string(n) + "\n1\n";
+  }
+  const AfterSetup s = set_up(2, input);
+  EXPECT_STREQ(s.team.get_t_name(), "Mumbai?Indians");
+  EXPECT_NE(s.output.find("Your team Mumbai?Indians :\n1. Owl 1\n"), std::string::npos) << s.output;
+}
+
+TEST(Func3, ANewNameWithANulShowsItAsAQuestionMark) {
+  const AfterSetup s = set_up(3, std::string("2\n5\nNew\0Name\n0\n", 15));
+  EXPECT_STREQ(s.team.get_name(5), "New?Name");
+  EXPECT_NE(s.output.find("\n5. New?Name\n6.  Pak Player 6\n"), std::string::npos) << s.output;
 }
 
 // Saved by an editor that starts UTF-8 files with a byte-order mark.

@@ -3,7 +3,9 @@
 # with send-keys and read with capture-pane. The size is the least the README
 # asks of a player's terminal: 80 columns and 34 rows, in which a ball's
 # whole screen, the scoreboard with the shot, its result and the pause after
-# it, stays in view.
+# it, stays in view; there the game says nothing on standard error. A
+# terminal of 80 by 24, as a desktop opens one, is told once, on standard
+# error, that a ball's screen needs 80 by 34, and the game plays on.
 #   terminal_test.sh path/to/cricket path/to/data
 set -euo pipefail
 game=$(realpath "$1")
@@ -11,7 +13,12 @@ data=$(realpath "$2")
 work=$(mktemp -d)
 session="cricket-terminal-$$"
 cp "$data"/* "$work"/
-cleanup() { tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$work"; }
+small="cricket-small-terminal-$$"
+cleanup() {
+  tmux kill-session -t "$session" 2>/dev/null || true
+  tmux kill-session -t "$small" 2>/dev/null || true
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
 fail() {
@@ -30,6 +37,30 @@ wait_for() {
   fail "never saw: $1"
 }
 keys() { tmux send-keys -t "$session" "$@"; }
+
+# At 80 by 24 the note is the first line on screen, before the main menu,
+# and the game goes on to ask as usual. Written with a line end, the note
+# stays one line of standard error however the window wraps it.
+note="cricket: the terminal is 80 columns by 24 rows; a ball's whole screen needs 80 by 34, so make it larger to see it all"
+tmux new-session -d -s "$small" -x 80 -y 24 \
+  "cd '$work' && '$game' 2>'$work/small-stderr'; echo \$? > '$work/small-exit'; sleep 60"
+for _ in $(seq 1 100); do
+  tmux capture-pane -p -t "$small" | grep -qF "2. Go to game :" && break
+  sleep 0.05
+done
+tmux capture-pane -p -t "$small" | grep -qF "2. Go to game :" ||
+  fail "at 80x24 the main menu never came"
+[ "$(cat "$work/small-stderr")" = "$note" ] ||
+  fail "at 80x24 standard error was: $(cat "$work/small-stderr")"
+tmux send-keys -t "$small" 2 Enter 1 Enter
+for _ in $(seq 1 100); do
+  tmux capture-pane -p -t "$small" | grep -qF "Enter any character to continue..." && break
+  sleep 0.05
+done
+tmux capture-pane -p -t "$small" | grep -qF "Enter any character to continue..." ||
+  fail "at 80x24 the game did not go on"
+[ "$(wc -l < "$work/small-stderr")" = 1 ] || fail "at 80x24 the note was not said once"
+tmux kill-session -t "$small"
 
 tmux new-session -d -s "$session" -x 80 -y 34 \
   "cd '$work' && '$game' 2>'$work/stderr'; echo \$? > '$work/exit'; sleep 60"

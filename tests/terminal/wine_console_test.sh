@@ -5,7 +5,8 @@
 # ASCII must be listed in them, and the console's code pages and the modes
 # of its keyboard and its screen must be the ones it had once the game has
 # ended. A game alone on its console, as Explorer starts it, asks for Enter
-# before its window closes.
+# before its window closes. A console window of 80 by 24 is told that a
+# ball's screen needs 80 by 34.
 #   wine_console_test.sh WINE path/to/cricket.exe path/to/code_pages.exe path/to/data
 set -euo pipefail
 wine=$1
@@ -121,4 +122,27 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ "$(cat "$work/alone-status" 2>/dev/null)" = 0 ] || fail "no exit status 0 after Enter"
+# A console window too small for a ball's screen: one line on standard
+# error as the game starts, and the game plays on (here the two-player
+# mode to its end).
+session=small
+tmux -L "$server" new-session -d -s small -x 80 -y 24 \
+  "cd '$work' && '$wine' cmd /c 'cricket.exe 2>small-stderr'; echo \$? >small-status; sleep 60"
+wait_for "2. Go to game :"
+note="cricket: the terminal is 80 columns by 24 rows; a ball's whole screen needs 80 by 34, so make it larger to see it all"
+[ "$(tr -d '\r' <"$work/small-stderr")" = "$note" ] ||
+  fail "at 80x24 standard error was: $(cat "$work/small-stderr")"
+line 2
+line 2
+wait_for "Enter any character to continue..."
+line x
+wait_for "3. Modify a team"
+line 1
+wait_for "Player 2:"
+line 3
+for _ in $(seq 1 100); do
+  [ ! -s "$work/small-status" ] || break
+  sleep 0.1
+done
+[ "$(cat "$work/small-status" 2>/dev/null)" = 0 ] || fail "at 80x24 no exit status 0"
 echo "wine console test passed"
