@@ -16,12 +16,13 @@ constexpr const char kUtf16BigEndianMark[] = "\xFE\xFF";
 
 bool starts_with(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
-// "." or ". and /usr/share/games/cricket-chase".
+// "." or ". and /usr/share/games/cricket-chase": the working folder, then
+// the installed one where the game knows it.
 std::string listed(const std::vector<std::string>& folders) {
   std::string list;
   for (std::size_t i = 0; i < folders.size(); ++i) {
     if (i > 0) {
-      list += i + 1 == folders.size() ? " and " : ", ";
+      list += " and ";
     }
     list += folders[i];
   }
