@@ -26,7 +26,7 @@ const kPageFiles = ['index.html', 'style.css', 'xterm.css', 'xterm.js', 'addon-f
 
 // The goals: sizes in bytes gzipped, times in milliseconds at the median.
 // The first menu, cold, was 193.8 ms before the game was built for size
-// and paused only where it reads, on the machine of HACKING's figures.
+// and paused only where it reads, on the machine that measured commit 66fe2e4.
 const kGoals = {
   wasm: 68 * 1024,
   served: 215 * 1024,
