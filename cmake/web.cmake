@@ -228,6 +228,11 @@ add_test(NAME ball_screen_rows
   COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/ball_screen_rows.js $<TARGET_FILE:cricket>
           $<TARGET_FILE:cricket_scripted> $<TARGET_FILE:cricket_case_folder>)
 set_tests_properties(ball_screen_rows PROPERTIES TIMEOUT 120)
+# The innings' result told to the page, with its numbers.
+add_test(NAME innings_result
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/innings_result_test.js
+          $<TARGET_FILE:cricket_scripted> $<TARGET_FILE:cricket_case_folder>)
+set_tests_properties(innings_result PROPERTIES TIMEOUT 60)
 # A service worker's cache is named from the site's content.
 add_test(NAME service_worker_name
   COMMAND ${PROJECT_SOURCE_DIR}/tests/web/service_worker_name_test.sh ${CMAKE_COMMAND}
