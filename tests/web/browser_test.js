@@ -69,6 +69,13 @@ async function openPage(browser, url, size, { wait = true } = {}) {
     }
   });
   page.problems = problems;
+  // What the page's Content-Security-Policy refuses is a fault of the page.
+  await page.exposeFunction('cricketRefused', (what) => problems.push(`refused by the policy: ${what}`));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.cricketRefused(`${event.violatedDirective} ${event.blockedURI}`);
+    });
+  });
   await page.goto(url, { waitUntil: wait ? 'load' : 'domcontentloaded' });
   page.touch = await page.evaluate(() => window.matchMedia('(pointer: coarse)').matches);
   if (wait) {
@@ -256,17 +263,76 @@ async function wholeGame(browser, site, size, screenshot) {
   expect(rows[0].startsWith('//////////'), `at ${size.name} the last screen lost its top:\n${rowsText(rows)}`);
   expect(await page.evaluate(() => window.cricketPage.status()) === 0, 'the game did not end with 0');
   expect(shot, `the game ended before its first ball (${balls} balls)`);
-  // The end in a player's words, and Play again, large and with the focus.
-  const won = rowsText(rows).includes('Congratulations you have won the match');
-  const words = await text(page, '#end-words');
-  expect(words === (won ? 'You won the match.' : 'You lost the match.'), `the page says "${words}"`);
+  // The end in a player's words with the score, and Play again, large and
+  // with the focus.
+  await expectResult(page, rows);
   const again = await page.$eval('#again', (button) => ({ focused: document.activeElement === button,
     height: button.getBoundingClientRect().height, width: button.getBoundingClientRect().width }));
   expect(again.focused && again.height >= 44 && again.width >= 120,
     `Play again: focused ${again.focused}, ${again.width}x${again.height}`);
   expect(!(await shown(page, '#keys')), 'the key row shows when no game runs');
+  // The end words fit beside Play again, on one line.
+  const fit = await page.evaluate(() => {
+    const words = document.getElementById('end-words').getBoundingClientRect();
+    const font = parseFloat(getComputedStyle(document.getElementById('end-words')).fontSize);
+    return { right: words.right, width: window.innerWidth, lines: Math.round(words.height / (font * 1.2)) };
+  });
+  expect(fit.right <= fit.width, `at ${size.name} the end words run off the window (${fit.right} of ${fit.width})`);
+  if (size === kLaptop) {
+    await expectResultCopied(page);
+  }
   expect(page.problems.length === 0, page.problems.join('\n'));
+  // Play again gives the terminal the focus, on a touch screen too.
+  await (page.touch ? page.tap('#again') : page.click('#again'));
+  await waitForScreen(page, kFirstMenu);
+  expect(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')),
+    `at ${size.name} after Play again the focus is on ${await page.evaluate(() => document.activeElement.id ||
+      document.activeElement.tagName)}`);
   return page;
+}
+
+// The result's button: Share where the browser has the Web Share API, and
+// else Copy, which puts the end words on the clipboard (read back where the
+// browser lets the test read it).
+async function expectResultCopied(page) {
+  const button = await page.evaluate(() => ({ label: document.getElementById('share').textContent,
+    share: typeof navigator.share === 'function', shown: !document.getElementById('share').hidden }));
+  expect(button.shown && button.label === (button.share ? 'Share the result' : 'Copy the result'),
+    `the result's button: ${JSON.stringify(button)}`);
+  if (button.share || page.browserName !== 'chromium') {
+    return;
+  }
+  await page.browserContext().overridePermissions(new URL(page.url()).origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.click('#share');
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  const words = await text(page, '#end-words');
+  expect(copied === words, `copied "${copied}" for "${words}"`);
+  expect(await text(page, '#status') === 'The result is copied.', `the page says "${await text(page, '#status')}"`);
+}
+
+// The page's end words and the live region: the result with the score, the
+// target and the margin, which agree with the last board the screen shows
+// (its score and the runs still required) and the banner.
+async function expectResult(page, rows) {
+  const screenText = rowsText(rows);
+  const won = screenText.includes('Congratulations you have won the match');
+  const words = await text(page, '#end-words');
+  const told = /^You (have won the match (with (\d+) (balls?|wickets?) to spare|off the last ball)|lost the game (by (\d+) runs?|with the scores level)): (\d+) (for (\d+)|all out) in (\d+)\.([0-5]) overs, chasing (\d+)$/.exec(words);
+  expect(told !== null && (won === words.startsWith('You have won')), `the page says "${words}"`);
+  const [total, target] = [Number(told[7]), Number(told[12])];
+  const board = /total score: (\d+)\n(\d+) runs more required/.exec(screenText);
+  expect(board !== null, `no last board:\n${screenText}`);
+  const [before, required] = [Number(board[1]), Number(board[2])];
+  expect(target === before + required - 1, `"${words}", but the board needed ${required} more from ${before}`);
+  expect(won ? total > target && total <= before + 6 : total <= target && total >= before,
+    `"${words}" after a board of ${before}`);
+  if (!won) {
+    expect(told[6] === undefined ? total === target : Number(told[6]) === target - total, `"${words}"`);
+  }
+  const spoken = await page.$eval('#spoken', (node) => node.textContent);
+  expect(spoken.includes(words), `the live region says "${spoken}"`);
 }
 
 // What the player typed and what the screen shows stay one: Backspace over
@@ -482,7 +548,25 @@ async function screenReader(browser, site) {
   await page.click('#read-screen');
   words = await heard();
   expect(words.includes('Pakistan Score'), `the screen read on demand lacks the board: ${words}`);
+  expect(!/\/\/\/\/|----|\*\*\*\*/.test(words), `the screen is read with its rule lines: ${words}`);
+  const focused = await page.evaluate(() => document.activeElement.className);
+  expect(focused.includes('xterm-helper-textarea'), `after Read the screen the focus is on "${focused}"`);
   await page.close();
+
+  // An answer the game does not take is heard, with the question again.
+  const refused = await openPage(browser, site, kLaptop);
+  for (const answerText of ['2', '1', 'x', '1', '1', '2', '1', '1 2']) {
+    await answer(refused, answerText);
+  }
+  await waitForScreen(refused, kBallPrompt);
+  for (const wrong of ['9', 'abc', '12', '']) {
+    const before = await refused.evaluate(() => window.cricketPage.spokenCount());
+    await answer(refused, wrong);
+    await refused.waitForFunction((count) => window.cricketPage.spokenCount() > count, {}, before);
+    const said = await refused.$eval('#spoken', (node) => node.textContent.replace(/\s+/g, ' ').trim());
+    expect(said === `That answer was not taken. ${kBallPrompt}`, `after "${wrong}" the page says: ${said}`);
+  }
+  await refused.close();
 }
 
 // A page of the web: what it is, its icon and colour, installable, and

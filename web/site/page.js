@@ -12,12 +12,15 @@
   const end = document.getElementById('end');
   const endWords = document.getElementById('end-words');
   const againButton = document.getElementById('again');
+  const shareButton = document.getElementById('share');
   const spoken = document.getElementById('spoken');
   const screenText = document.getElementById('screen-text');
 
+  // The cursor blinks unless the player asks for less motion.
+  const lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   const terminal = new Terminal({
     convertEol: true,  // the game ends its lines with "\n" alone
-    cursorBlink: true,
+    cursorBlink: !lessMotion.matches,
     fontFamily: 'monospace',
     scrollback: 1000,
   });
@@ -27,9 +30,35 @@
   // Tab leaves the terminal for the page's buttons, as on any page; the
   // game has no use for it.
   terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
+  lessMotion.addEventListener('change', () => {
+    terminal.options.cursorBlink = !lessMotion.matches;
+  });
 
-  const fitToWindow = () => CricketLayout.fitToWindow(terminal, fit, box,
-    touchScreen && portrait.matches);
+  // The focus goes back to the terminal after a button of the page. On a
+  // touch screen the soft keyboard is not brought up by that: the key row
+  // plays there, and a tap on the terminal asks for the keyboard.
+  const typing = terminal.textarea;
+  function focusTerminal() {
+    if (touchScreen) {
+      typing.setAttribute('inputmode', 'none');
+    }
+    terminal.focus();
+  }
+  if (touchScreen) {
+    document.getElementById('terminal').addEventListener('pointerup', () => {
+      if (typing.getAttribute('inputmode') === 'none') {
+        typing.removeAttribute('inputmode');
+        typing.blur();
+        terminal.focus();
+      }
+    });
+  }
+
+  // The page's own words follow the terminal's text size.
+  const fitToWindow = () => {
+    CricketLayout.fitToWindow(terminal, fit, box, touchScreen && portrait.matches);
+    document.documentElement.style.setProperty('--text-size', `${terminal.options.fontSize}px`);
+  };
   fitToWindow();
   window.addEventListener('resize', fitToWindow);
 
@@ -52,11 +81,14 @@
   }
 
   let lastTurn = '';
+  let resultText = '';
+  const turns = new CricketAnnouncer.TurnAnnouncer();
   const host = new GameHost(terminal, {
     onStart() {
       terminal.reset();
       statusLine.textContent = '';
       end.hidden = true;
+      resultText = '';
       // The key row plays on a touch screen, while a game runs.
       keyRow.hidden = !touchScreen;
       // On a touch screen the focus would bring up the soft keyboard; the
@@ -67,13 +99,17 @@
       }
     },
     onTurn(text) {
-      lastTurn = text;
-      say(CricketAnnouncer.spokenLines(text));
+      if (text !== '') {
+        lastTurn = text;
+      }
+      say(turns.linesFor(text));
     },
-    onOver(status) {
+    onOver(status, result) {
       keyRow.hidden = true;
-      endWords.textContent = CricketAnnouncer.endWords(lastTurn, status);
+      resultText = result === null ? '' : CricketAnnouncer.resultWords(result);
+      endWords.textContent = resultText || CricketAnnouncer.endWords(lastTurn, status);
       say([endWords.textContent, 'Play again?']);
+      shareButton.hidden = resultText === '';
       end.hidden = false;
       againButton.focus();
     },
@@ -86,11 +122,37 @@
     },
   });
   CricketKeyRow.wireKeyRow(keyRow, (data) => host.type(data));
-  againButton.addEventListener('click', () => host.start());
-  // The whole screen as text, read out on demand.
+  againButton.addEventListener('click', () => {
+    host.start();
+    focusTerminal();
+  });
+  // The result to keep or send: shared where the browser can share, and
+  // else copied.
+  const canShare = typeof navigator.share === 'function';
+  shareButton.textContent = canShare ? 'Share the result' : 'Copy the result';
+  shareButton.addEventListener('click', () => {
+    const told = (words) => {
+      statusLine.textContent = words;
+    };
+    if (canShare) {
+      navigator.share({ title: 'Cricket Chase', text: resultText }).catch(() => {});
+    } else if (navigator.clipboard && typeof navigator.clipboard.writeText === 'function') {
+      navigator.clipboard.writeText(resultText).then(() => told('The result is copied.'),
+        () => told(`The result could not be copied: ${resultText}`));
+    } else {
+      told(`The result could not be copied: ${resultText}`);
+    }
+  });
+  // The whole screen as text, read out on demand without the board's rule
+  // lines; the focus goes back to where it was, so the next keys play.
   document.getElementById('read-screen').addEventListener('click', () => {
-    screenText.textContent = screenRows().join('\n').replace(/\n+$/, '');
+    screenText.textContent = CricketAnnouncer.readableRows(screenRows()).join('\n');
     say([screenText.textContent]);
+    if (!(host.game !== null && host.game.over)) {
+      focusTerminal();
+    } else {
+      againButton.focus();
+    }
   });
 
   // For the browser test: the screen as text, one string a row.
