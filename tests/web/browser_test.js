@@ -179,6 +179,21 @@ const shown = (page, selector) => page.$eval(selector, (node) => !node.hidden &&
 
 // ---- The checks ------------------------------------------------------------
 
+// axe-core's rules (WCAG 2.2 A and AA and its best practices) on the page
+// as it stands; its script is run through the browser's own channel, which
+// the page's Content-Security-Policy does not govern.
+const kAxe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+async function expectNoAxeViolation(page, when) {
+  if (await page.evaluate(() => typeof window.axe === 'undefined')) {
+    await page.evaluate(kAxe);
+  }
+  const violations = await page.evaluate(() => window.axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
+  }).then((results) => results.violations.map((violation) =>
+    `${violation.id}: ${violation.help} (${violation.nodes.map((node) => node.target.join(' ')).join(', ')})`)));
+  expect(violations.length === 0, `${when}, axe finds:\n${violations.join('\n')}`);
+}
+
 // The terminal at a size: 80 columns and a ball's rows, the font as large
 // as either allows, nothing wider than the window, and in portrait the key
 // row filling the height below the terminal.
@@ -227,6 +242,7 @@ async function wholeGame(browser, site, size, screenshot) {
   if (page.touch) {
     expect(await shown(page, '#keys'), 'no row of keys on a touch screen while the game runs');
   }
+  await expectNoAxeViolation(page, `at ${size.name} at the first menu`);
   // Go to game, one player, the pause, Amateur, a ready-made team,
   // Pakistan, one over, openers 1 and 2.
   for (const answerText of page.touch ? ['2', '1', '1', '1', '1', '2', '1', '1', '2'] :
@@ -247,6 +263,9 @@ async function wholeGame(browser, site, size, screenshot) {
       if (balls <= 2) {
         await page.screenshot({ path: screenshot });
         shot = true;
+      }
+      if (balls === 2) {
+        await expectNoAxeViolation(page, `at ${size.name} at the third ball`);
       }
       await answer(page, String((balls % 6) + 1));
       balls += 1;
@@ -278,6 +297,7 @@ async function wholeGame(browser, site, size, screenshot) {
     return { right: words.right, width: window.innerWidth, lines: Math.round(words.height / (font * 1.2)) };
   });
   expect(fit.right <= fit.width, `at ${size.name} the end words run off the window (${fit.right} of ${fit.width})`);
+  await expectNoAxeViolation(page, `at ${size.name} at the end`);
   if (size === kLaptop) {
     await expectResultCopied(page);
   }
