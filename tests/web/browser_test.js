@@ -505,6 +505,73 @@ async function turning(browser, site) {
   await page.close();
 }
 
+// The smallest phone, upright and on its side: every control of the page
+// can be scrolled to and tapped, the end's as well as the game's.
+async function smallestPhone(browser, site) {
+  for (const size of [{ name: '320x568', width: 320, height: 568, touch: true },
+    { name: '568x320', width: 568, height: 320, touch: true }]) {
+    await smallestPhoneAt(browser, site, size);
+  }
+}
+
+async function smallestPhoneAt(browser, site, size) {
+  const page = await openPage(browser, site, size);
+  const outOfReach = () => page.evaluate(() => {
+    const far = [];
+    for (const control of document.querySelectorAll('button, a[href]')) {
+      if (control.closest('[hidden]') !== null) {
+        continue;
+      }
+      control.scrollIntoView({ block: 'nearest' });
+      const box = control.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      if (box.bottom > window.innerHeight + 1 || box.right > window.innerWidth + 1 || box.top < -1 ||
+        hit === null || !control.contains(hit)) {
+        far.push(`${control.id || control.textContent} at ${Math.round(box.top)} to ${Math.round(box.bottom)}`);
+      }
+    }
+    return far;
+  });
+  let far = await outOfReach();
+  expect(far.length === 0, `at ${size.name} out of reach while the game runs: ${far.join(', ')}`);
+  await page.focus('.xterm-helper-textarea');
+  await ctrlD(page);
+  await page.waitForSelector('#again', { visible: true });
+  far = await outOfReach();
+  expect(far.length === 0, `at ${size.name} out of reach at the end: ${far.join(', ')}`);
+  await page.close();
+}
+
+// The cursor: still when the player asks for less motion, and drawn where
+// forced colours take its own colours away.
+async function cursor(browser, site) {
+  const page = await openPage(browser, site, kLaptop);
+  const looks = () => page.evaluate(() => {
+    const shown = document.querySelector('.xterm-rows .xterm-cursor');
+    const style = shown === null ? null : getComputedStyle(shown);
+    return shown === null ? null : { blinks: shown.classList.contains('xterm-cursor-blink'),
+      animation: style.animationName, outline: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+  });
+  await waitForScreen(page, kFirstMenu);
+  let now = await looks();
+  expect(now !== null && now.blinks, `the cursor does not blink by default: ${JSON.stringify(now)}`);
+  if (page.browserName === 'chromium') {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia',
+      { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
+    await answer(page, '2');
+    now = await looks();
+    expect(now !== null && !now.blinks && now.animation === 'none',
+      `under less motion the cursor blinks: ${JSON.stringify(now)}`);
+    await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+    now = await looks();
+    expect(now !== null && now.outline === 'solid' && now.width >= 2,
+      `in forced colours the cursor has no outline: ${JSON.stringify(now)}`);
+    await session.detach();
+  }
+  await page.close();
+}
+
 // Tab leaves the terminal for the page's buttons, and Shift-Tab comes back.
 async function tabbing(browser, site) {
   const page = await openPage(browser, site, kLaptop);
@@ -692,6 +759,9 @@ async function main() {
       inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
     ['a phone turned on its side and back, and a tablet, keep the whole screen', inContext((browser) => turning(browser, site.url))],
     ['Tab leaves the terminal and comes back', inContext((browser) => tabbing(browser, site.url))],
+    ['every control within reach at 320x568 and 568x320', inContext((browser) => smallestPhone(browser, site.url))],
+    [`the cursor${browserName === 'chromium' ? ' still under less motion, outlined in forced colours' :
+      ' blinks'}`, inContext((browser) => cursor(browser, site.url))],
     [`a screen reader hears each answer, and the board on demand (${browserName === 'chromium' ?
       'the accessibility tree' : 'the live region'})`,
       inContext((browser) => screenReader(browser, site.url))],
