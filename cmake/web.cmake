@@ -148,7 +148,9 @@ file(GLOB cricket_site_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*)
 set(cricket_site ${PROJECT_BINARY_DIR}/site)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages} ${cricket_site_from_npm}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} "-DFILES=${cricket_site_from_npm}"
+          -P ${PROJECT_SOURCE_DIR}/cmake/site_without_source_maps.cmake
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages}
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
           $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
           ${PROJECT_SOURCE_DIR}/packaging/desktop/cricket-chase.svg ${cricket_site}
@@ -157,6 +159,7 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service_worker.js.in
           -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
+          ${PROJECT_SOURCE_DIR}/cmake/site_without_source_maps.cmake
           ${PROJECT_SOURCE_DIR}/web/service_worker.js.in ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)
@@ -228,6 +231,10 @@ add_test(NAME ball_screen_rows
   COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/ball_screen_rows.js $<TARGET_FILE:cricket>
           $<TARGET_FILE:cricket_scripted> $<TARGET_FILE:cricket_case_folder>)
 set_tests_properties(ball_screen_rows PROPERTIES TIMEOUT 120)
+# The site's own files: source maps, its policy, its manifest, what the
+# service worker keeps.
+add_test(NAME site_files
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/site_files_test.js ${cricket_site})
 # The innings' result told to the page, with its numbers.
 add_test(NAME innings_result
   COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/innings_result_test.js

@@ -6,15 +6,21 @@
 #   cmake -DSITE=build-web/site -DTEMPLATE=web/service_worker.js.in -P cmake/web_service_worker.cmake
 #
 # cricket.js, the build that carries its wasm inside for the page opened
-# from disk, is not kept: the served page never loads it.
+# from disk, is not kept: the served page never loads it. The page itself
+# is kept once, as the site's own address ('./'); the worker answers
+# index.html with it.
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM names service_worker.js cricket.js)
+set(hashed ${names})
+list(REMOVE_ITEM names index.html)
 list(SORT names)
 set(contents "")
 set(files "'./'")
-foreach(name IN LISTS names)
+foreach(name IN LISTS hashed)
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND contents "${name} ${digest}\n")
+endforeach()
+foreach(name IN LISTS names)
   string(APPEND files ", '${name}'")
 endforeach()
 string(SHA256 site_digest "${contents}")

@@ -688,6 +688,9 @@ async function webApp(browser, folder) {
   await page.focus('.xterm-helper-textarea');
   await answer(page, '2');
   await waitForScreen(page, kPlayersMenu);
+  // The page by its own name is the page kept as the site's address.
+  await page.goto(`${host.url}index.html`);
+  await waitForScreen(page, kFirstMenu);
   await page.close();
 }
 
