@@ -144,12 +144,14 @@ foreach(file IN LISTS cricket_site_from_npm)
   endif()
 endforeach()
 file(GLOB cricket_site_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*)
+file(GLOB cricket_site_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*.js)
+list(REMOVE_ITEM cricket_site_pages ${cricket_site_scripts})
 
 set(cricket_site ${PROJECT_BINARY_DIR}/site)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
-  COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} "-DFILES=${cricket_site_from_npm}"
-          -P ${PROJECT_SOURCE_DIR}/cmake/site_without_source_maps.cmake
+  COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} "-DFROM_NPM=${cricket_site_from_npm}"
+          "-DOWN=${cricket_site_scripts}" -P ${PROJECT_SOURCE_DIR}/cmake/site_scripts.cmake
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages}
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
           $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
@@ -158,8 +160,8 @@ add_custom_target(site ALL
           -DCRICKET_VERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/site_version.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service_worker.js.in
           -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
-  DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
-          ${PROJECT_SOURCE_DIR}/cmake/site_without_source_maps.cmake
+  DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_scripts}
+          ${cricket_site_from_npm} ${PROJECT_SOURCE_DIR}/cmake/site_scripts.cmake
           ${PROJECT_SOURCE_DIR}/web/service_worker.js.in ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)
