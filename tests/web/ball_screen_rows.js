@@ -1,15 +1,21 @@
-// The rows the page must show so that no screen of a chase scrolls: every
+// The rows the page must show so that no ball's screen scrolls: every
 // golden transcript played as the page plays it (one typed line for each
-// read, echoed where the player types it), and the tallest screen from a
-// clear that draws the scoreboard to the next clear or the game's end
-// counted in terminal rows of 80 columns, the cursor's row included. The page's layout (web/site/layout.js) must keep exactly that
-// many rows at least.
+// read, echoed where the player types it), and the tallest ball's screen
+// counted in terminal rows of 80 columns, the cursor's row included. A
+// ball's screen runs from the clear that draws the scoreboard through the
+// question, the answer and the ball's result to the question that follows
+// it (the pause, or the new batsman) and its answer; what comes after
+// that on the same screen (the over's end, the last banner) may scroll the
+// board's top away, as on a console of fewer rows. The page's layout
+// (web/site/layout.js) must keep exactly that many rows and one more, for
+// an answer the game does not take (an empty line at the pause, a 9 at the
+// ball), which the terminal echoes on a row of its own.
 //
 //   node tests/web/ball_screen_rows.js GAME_JS SCRIPTED_JS CASE_FOLDER_JS
 //
-// Prints the tallest screen and the case it is in; fails when a case is not
-// played byte for byte as its .out, or when the layout's rows differ from
-// the tallest screen.
+// Prints the tallest ball's screen and the case it is in; fails when a case
+// is not played byte for byte as its .out, or when the layout's rows are
+// not those of the tallest ball's screen and one more.
 'use strict';
 
 const assert = require('assert');
@@ -30,10 +36,17 @@ function layoutRows() {
   return window.CricketLayout.kBallScreenRows;
 }
 
-// The screens of a chase: from a clear that draws the scoreboard to the
-// next clear or the end of the game, with the answers typed on them.
-function chaseScreens(text) {
-  return text.split(kClear).filter((screen) => screen.startsWith(kScoreboardTop));
+const kAfterBall = /(Enter a character to continue\.+\n|\nNew Batsmans no: )[^\n]*\n/;
+
+// The balls' screens of a chase: from a clear that draws the scoreboard to
+// the answer of the question after the ball, with the answers typed on
+// them. A screen that has no such question (the game left, or ended by its
+// last ball's wicket) is not one.
+function ballScreens(text) {
+  return text.split(kClear).filter((screen) => screen.startsWith(kScoreboardTop))
+    .map((screen) => kAfterBall.exec(screen))
+    .filter((found) => found !== null)
+    .map((found) => found.input.slice(0, found.index + found[0].length));
 }
 
 // The rows a screen of text takes: a line end starts a row, a line longer
@@ -88,15 +101,16 @@ async function main() {
       failed += 1;
       continue;
     }
-    const rows = Math.max(0, ...chaseScreens(result.screen).map(height));
+    const rows = Math.max(0, ...ballScreens(result.screen).map(height));
     if (rows > tallest.rows) {
       tallest = { rows, name };
     }
   }
   fs.rmSync(scratch, { recursive: true, force: true });
-  console.log(`the tallest screen of a chase: ${tallest.rows} rows (${tallest.name}), of ${names.length} cases`);
+  console.log(`the tallest ball's screen: ${tallest.rows} rows (${tallest.name}), of ${names.length} cases`);
   try {
-    assert.strictEqual(layoutRows(), tallest.rows, 'the layout keeps other rows than the tallest screen');
+    assert.strictEqual(layoutRows(), tallest.rows + 1,
+      'the layout keeps other rows than the tallest ball\'s screen and one more');
   } catch (error) {
     console.log(`FAILED: ${error.message}`);
     failed += 1;

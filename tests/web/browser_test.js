@@ -23,14 +23,17 @@ const kBallPrompt = 'Enter a number between 0 to 6 or 7 to EXIT';
 const kContinuePrompt = 'Enter a character to continue';
 const kBatsmanPrompt = 'New Batsmans no:';
 const kOversPrompt = 'Enter no of Overs in one Innings: ';
-const kBallScreenRows = 45;
+const kBallScreenRows = 36;
 
+// Each size with the least font a ball's screen gets there.
 const kSizes = [
-  { name: '1280x720', width: 1280, height: 720 },
-  { name: '800x600', width: 800, height: 600 },
-  { name: '2560x1440', width: 2560, height: 1440 },
-  { name: '844x390', width: 844, height: 390, touch: true },
-  { name: '390x844', width: 390, height: 844, touch: true },
+  { name: '1280x720', width: 1280, height: 720, font: 15 },
+  { name: '800x600', width: 800, height: 600, font: 12 },
+  { name: '2560x1440', width: 2560, height: 1440, font: 30 },
+  // Firefox, with no touch here, plays it as a small window, and makes the
+  // rows of a 9 px font taller than 36 of them leave room for.
+  { name: '844x390', width: 844, height: 390, touch: true, font: 9, firefoxFont: 8 },
+  { name: '390x844', width: 390, height: 844, touch: true, font: 8 },
 ];
 const kLaptop = kSizes[0];
 
@@ -211,6 +214,9 @@ async function expectLayout(page, size) {
   const where = `at ${size.name}`;
   expect(terminal.columns >= 80 && terminal.rows >= kBallScreenRows,
     `${where} the terminal is ${terminal.columns}x${terminal.rows}`);
+  const least = (page.browserName === 'firefox' && size.firefoxFont) || size.font;
+  expect(least === undefined || terminal.font >= least,
+    `${where} the font is ${terminal.font} px, less than ${least}`);
   const cellWidth = cells.width / terminal.columns;
   const cellHeight = cells.height / terminal.rows;
   expect(cells.right <= layout.width + 1 && layout.scrollWidth <= layout.width,
@@ -232,6 +238,52 @@ async function expectLayout(page, size) {
       `${where} the screen is left empty: the terminal to ${cells.bottom}, the keys ` +
       `${layout.keys.top} to ${layout.keys.bottom}, the bar ${layout.bar.height} high`);
   }
+}
+
+// The end's screen, taller than the terminal, has scrolled the last
+// board's top away: the wheel, a finger or Shift+PageUp brings it back.
+async function expectScrollBack(page, size) {
+  const boardTop = async () => (await screen(page)).some((row, at, rows) => row.startsWith('//////////') &&
+    / Score /.test(rows[at + 1] || ''));
+  const box = await page.$eval('.xterm-screen', (node) => {
+    const rect = node.getBoundingClientRect();
+    return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2, height: rect.height };
+  });
+  const ways = [];
+  if (page.touch && typeof page.touchscreen.touchMove === 'function') {
+    ways.push(['a finger', async () => {
+      await page.touchscreen.touchStart(box.x, box.y - box.height / 4);
+      for (let step = 1; step <= 10; step += 1) {
+        await page.touchscreen.touchMove(box.x, box.y - box.height / 4 + step * box.height / 20);
+      }
+      await page.touchscreen.touchEnd();
+    }]);
+  }
+  if (!page.touch) {
+    ways.push(['the wheel', async () => {
+      await page.mouse.move(box.x, box.y);
+      for (let notch = 0; notch < 20; notch += 1) {
+        await page.mouse.wheel({ deltaY: -100 });
+      }
+    }]);
+    ways.push(['Shift+PageUp', async () => {
+      await page.focus('.xterm-helper-textarea');
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('PageUp');
+      await page.keyboard.up('Shift');
+    }]);
+  }
+  for (const [name, way] of ways) {
+    await page.evaluate(() => window.cricketPage.scrollToBottom());
+    expect(!(await boardTop()), `at ${size.name} the board's top shows at the bottom of the scrollback`);
+    await way();
+    await page.waitForFunction(() => window.cricketPage.screen().some((row, at, rows) =>
+      row.startsWith('//////////') && / Score /.test(rows[at + 1] || '')), { timeout: 3000 }).catch(() => {});
+    expect(await boardTop(), `at ${size.name} ${name} does not bring the board's top back:\n` +
+      rowsText(await screen(page)));
+  }
+  await page.evaluate(() => window.cricketPage.scrollToBottom());
+  await page.focus('#again');
 }
 
 // A one-player game against Pakistan's side, one over, played to its end
@@ -279,7 +331,11 @@ async function wholeGame(browser, site, size, screenshot) {
     }
   }
   const rows = await waitForScreen(page, (last) => /won the match|You Lost the game/.test(rowsText(last)));
-  expect(rows[0].startsWith('//////////'), `at ${size.name} the last screen lost its top:\n${rowsText(rows)}`);
+  // The end may scroll the last board's top away; the scrollback keeps it,
+  // a few keys or the wheel away.
+  if (!rows[0].startsWith('//////////')) {
+    await expectScrollBack(page, size);
+  }
   expect(await page.evaluate(() => window.cricketPage.status()) === 0, 'the game did not end with 0');
   expect(shot, `the game ended before its first ball (${balls} balls)`);
   // The end in a player's words with the score, and Play again, large and

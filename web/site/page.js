@@ -21,7 +21,10 @@
   const terminal = new Terminal({
     convertEol: true,  // the game ends its lines with "\n" alone
     cursorBlink: !lessMotion.matches,
-    fontFamily: 'monospace',
+    // DejaVu Sans Mono's line is 1.16 times its size, where some systems'
+    // monospace (Noto Sans Mono) takes 1.36: named first where it is there,
+    // 36 rows of it get a larger size in the same height.
+    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
     scrollback: 1000,
   });
   const fit = new FitAddon.FitAddon();
@@ -55,6 +58,31 @@
   }
 
   // The page's own words follow the terminal's text size.
+  // A finger drawn up or down the terminal scrolls its scrollback, as the
+  // wheel does (the terminal widget has no touch scrolling of its own).
+  // The listeners are passive: pinch zoom and the page's own scrolling
+  // stay the browser's.
+  const terminalBox = document.getElementById('terminal');
+  let fingerY = null;
+  terminalBox.addEventListener('touchstart', (event) => {
+    fingerY = event.touches.length === 1 ? event.touches[0].clientY : null;
+  }, { passive: true });
+  terminalBox.addEventListener('touchmove', (event) => {
+    if (fingerY === null || event.touches.length !== 1) {
+      return;
+    }
+    const row = terminal.element.querySelector('.xterm-rows > div');
+    const rowHeight = row === null ? 0 : row.getBoundingClientRect().height;
+    const lines = rowHeight > 0 ? Math.trunc((event.touches[0].clientY - fingerY) / rowHeight) : 0;
+    if (lines !== 0) {
+      terminal.scrollLines(-lines);
+      fingerY += lines * rowHeight;
+    }
+  }, { passive: true });
+  terminalBox.addEventListener('touchend', () => {
+    fingerY = null;
+  }, { passive: true });
+
   const fitToWindow = () => {
     CricketLayout.fitToWindow(terminal, fit, box, touchScreen && portrait.matches);
     document.documentElement.style.setProperty('--text-size', `${terminal.options.fontSize}px`);
@@ -167,6 +195,7 @@
     spokenCount: () => spokenCount,
     // A paste as the terminal takes one from the clipboard.
     paste: (text) => terminal.paste(text),
+    scrollToBottom: () => terminal.scrollToBottom(),
   };
 
   host.load();
