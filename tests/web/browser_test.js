@@ -628,6 +628,59 @@ async function cursor(browser, site) {
   await page.close();
 }
 
+// The text-size control: larger up to twice the fitted size, the terminal
+// then panned in its box with the cursor kept in view; smaller; back to
+// fit; the choice kept for the next visit. The viewport never blocks
+// pinch zoom.
+async function textSize(browser, site) {
+  const page = await openPage(browser, site, kLaptop);
+  const viewport = await page.$eval('meta[name="viewport"]', (meta) => meta.content);
+  expect(!/user-scalable\s*=\s*(no|0)|maximum-scale/.test(viewport), `the viewport blocks zoom: ${viewport}`);
+  const font = () => page.evaluate(() => window.cricketPage.size().font);
+  const fitted = await font();
+  const press = async (id, times = 1) => {
+    for (let time = 0; time < times; time += 1) {
+      await page.click(`#${id}`);
+    }
+  };
+  await press('text-larger');
+  expect(await font() === Math.round(fitted * 1.25), `one step larger is ${await font()} px from ${fitted}`);
+  await press('text-larger', 6);
+  expect(await font() === Math.round(fitted * 2), `the largest is ${await font()} px from ${fitted}`);
+  await page.focus('.xterm-helper-textarea');
+  await answer(page, '2');
+  await answer(page, '1');
+  await answer(page, 'x');
+  const view = await page.evaluate(() => {
+    const box = document.getElementById('terminal');
+    const cells = document.querySelector('.xterm-screen').getBoundingClientRect();
+    const { rows, columns } = window.cricketPage.size();
+    const cursor = window.cricketPage.cursor();
+    const outer = box.getBoundingClientRect();
+    const cellHeight = cells.height / rows;
+    const cursorTop = cells.top + cursor.y * cellHeight;
+    return { columns, rows, wider: box.scrollWidth > box.clientWidth, cursorTop, cursorBottom: cursorTop + cellHeight,
+      boxTop: outer.top, boxBottom: outer.top + box.clientHeight };
+  });
+  expect(view.columns >= 80 && view.rows >= kBallScreenRows && view.wider,
+    `at twice the size the terminal is ${view.columns}x${view.rows}, wider than its box: ${view.wider}`);
+  expect(view.cursorTop >= view.boxTop - 1 && view.cursorBottom <= view.boxBottom + 1,
+    `the cursor is out of view: ${JSON.stringify(view)}`);
+  await page.reload();
+  await waitForScreen(page, kFirstMenu);
+  expect(await font() === Math.round(fitted * 2), `after a reload the font is ${await font()} px`);
+  await press('text-fit');
+  expect(await font() === fitted, `back to fit the font is ${await font()} px, not ${fitted}`);
+  await press('text-smaller');
+  expect(await font() < fitted, `smaller is ${await font()} px from ${fitted}`);
+  await press('text-fit');
+  await page.reload();
+  await waitForScreen(page, kFirstMenu);
+  expect(await font() === fitted, `after a reload at fit the font is ${await font()} px`);
+  expect(page.problems.length === 0, page.problems.join('\n'));
+  await page.close();
+}
+
 // Tab leaves the terminal for the page's buttons, and Shift-Tab comes back.
 async function tabbing(browser, site) {
   const page = await openPage(browser, site, kLaptop);
@@ -818,6 +871,7 @@ async function main() {
       inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
     ['a phone turned on its side and back, and a tablet, keep the whole screen', inContext((browser) => turning(browser, site.url))],
     ['Tab leaves the terminal and comes back', inContext((browser) => tabbing(browser, site.url))],
+    ['the text is made larger, smaller and fit again, and kept', inContext((browser) => textSize(browser, site.url))],
     ['every control within reach at 320x568 and 568x320', inContext((browser) => smallestPhone(browser, site.url))],
     [`the cursor${browserName === 'chromium' ? ' still under less motion, outlined in forced colours' :
       ' blinks'}`, inContext((browser) => cursor(browser, site.url))],

@@ -60,10 +60,13 @@
 
   /// Sizes terminal (an xterm.js Terminal with its fit addon) to its
   /// element, box; with onlyTheRows, the width alone sets the font and the
-  /// element's height is cut to the rows a ball's screen needs. On a window too small even for the
+  /// element's height is cut to the rows a ball's screen needs. With a
+  /// scale other than 1 the font is that many times the fitted size, the
+  /// terminal at least 80 columns and a ball's rows, and box shows part of
+  /// it (the page lets it scroll). On a window too small even for the
   /// smallest font, the terminal keeps 80 columns and those rows and the
-  /// window shows part of it.
-  function fitToWindow(terminal, fit, box, onlyTheRows) {
+  /// window shows part of it. Returns the fitted size.
+  function fitToWindow(terminal, fit, box, onlyTheRows, scale = 1) {
     box.style.height = '';
     // In a window higher than it is wide (a phone upright), where every
     // pixel of the width counts, the scrollbar is a thin line: the finger
@@ -74,9 +77,9 @@
     }
     const best = largestFont(terminal, fit, onlyTheRows);
     if (best === null) {
-      terminal.options.fontSize = kSmallestFont;
+      terminal.options.fontSize = Math.max(kSmallestFont, Math.round(kSmallestFont * scale));
       terminal.resize(kColumns, kBallScreenRows);
-      return;
+      return kSmallestFont;
     }
     terminal.options.fontSize = best.size;
     const rows = onlyTheRows ? kBallScreenRows : best.proposed.rows;
@@ -85,6 +88,13 @@
       const cells = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
       box.style.height = `${Math.ceil(cells.height)}px`;
     }
+    if (scale !== 1) {
+      terminal.options.fontSize = Math.max(kSmallestFont, Math.min(kLargestFont, Math.round(best.size * scale)));
+      const proposed = fit.proposeDimensions() || { cols: kColumns, rows: kBallScreenRows };
+      terminal.resize(Math.max(kColumns, proposed.cols),
+        onlyTheRows ? kBallScreenRows : Math.max(kBallScreenRows, proposed.rows));
+    }
+    return best.size;
   }
 
   exports.CricketLayout = { fitToWindow, kBallScreenRows, kColumns };

@@ -57,7 +57,6 @@
     });
   }
 
-  // The page's own words follow the terminal's text size.
   // A finger drawn up or down the terminal scrolls its scrollback, as the
   // wheel does (the terminal widget has no touch scrolling of its own).
   // The listeners are passive: pinch zoom and the page's own scrolling
@@ -83,10 +82,60 @@
     fingerY = null;
   }, { passive: true });
 
+  // The text size the player chose, as a step from the fitted size, kept
+  // for the next visit; the page's own words follow the terminal's size.
+  const kTextScales = [0.5, 0.75, 1, 1.25, 1.5, 1.75, 2];
+  const kFitted = kTextScales.indexOf(1);
+  const kTextSizeKey = 'cricket-chase-text-size';
+  const kept = (() => {
+    try {
+      return Number(window.localStorage.getItem(kTextSizeKey));
+    } catch (refused) {
+      return NaN;
+    }
+  })();
+  let textStep = kTextScales.includes(kept) ? kTextScales.indexOf(kept) : kFitted;
+  const textSizeLine = document.getElementById('text-size-now');
   const fitToWindow = () => {
-    CricketLayout.fitToWindow(terminal, fit, box, touchScreen && portrait.matches);
+    const scale = kTextScales[textStep];
+    terminalBox.classList.toggle('zoomed', scale > 1);
+    CricketLayout.fitToWindow(terminal, fit, box, touchScreen && portrait.matches, scale);
     document.documentElement.style.setProperty('--text-size', `${terminal.options.fontSize}px`);
+    textSizeLine.textContent = scale === 1 ? 'Text fits the window' :
+      `Text at ${Math.round(scale * 100)}% of the fitted size`;
+    keepCursorInView();
   };
+  // A terminal larger than its box is panned to keep the cursor in view.
+  function keepCursorInView() {
+    if (!terminalBox.classList.contains('zoomed')) {
+      return;
+    }
+    const cells = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+    const cellWidth = cells.width / terminal.cols;
+    const cellHeight = cells.height / terminal.rows;
+    const buffer = terminal.buffer.active;
+    const x = buffer.cursorX * cellWidth;
+    const y = (buffer.cursorY + 1) * cellHeight;
+    if (y > terminalBox.scrollTop + terminalBox.clientHeight || y - cellHeight < terminalBox.scrollTop) {
+      terminalBox.scrollTop = Math.max(0, y - terminalBox.clientHeight);
+    }
+    if (x > terminalBox.scrollLeft + terminalBox.clientWidth - cellWidth || x < terminalBox.scrollLeft) {
+      terminalBox.scrollLeft = Math.max(0, x - terminalBox.clientWidth / 2);
+    }
+  }
+  terminal.onWriteParsed(keepCursorInView);
+  function chooseTextStep(step) {
+    textStep = Math.max(0, Math.min(kTextScales.length - 1, step));
+    try {
+      window.localStorage.setItem(kTextSizeKey, String(kTextScales[textStep]));
+    } catch (refused) {
+      // The choice holds for this visit alone.
+    }
+    fitToWindow();
+  }
+  document.getElementById('text-larger').addEventListener('click', () => chooseTextStep(textStep + 1));
+  document.getElementById('text-smaller').addEventListener('click', () => chooseTextStep(textStep - 1));
+  document.getElementById('text-fit').addEventListener('click', () => chooseTextStep(kFitted));
   fitToWindow();
   window.addEventListener('resize', fitToWindow);
 
@@ -196,6 +245,7 @@
     // A paste as the terminal takes one from the clipboard.
     paste: (text) => terminal.paste(text),
     scrollToBottom: () => terminal.scrollToBottom(),
+    cursor: () => ({ x: terminal.buffer.active.cursorX, y: terminal.buffer.active.cursorY }),
   };
 
   host.load();
