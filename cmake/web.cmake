@@ -147,6 +147,8 @@ file(GLOB cricket_site_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*)
 file(GLOB cricket_site_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*.js)
 list(REMOVE_ITEM cricket_site_pages ${cricket_site_scripts})
 
+# The rules, the manual page as HTML, are a page of the site.
+find_program(GROFF_PROGRAM groff REQUIRED)
 set(cricket_site ${PROJECT_BINARY_DIR}/site)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
@@ -156,12 +158,15 @@ add_custom_target(site ALL
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
           $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
           ${PROJECT_SOURCE_DIR}/packaging/desktop/cricket-chase.svg ${cricket_site}
+  COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF_PROGRAM} -DMANUAL=${PROJECT_SOURCE_DIR}/doc/cricket.6
+          -DOUTPUT=${cricket_site}/rules.html -P ${PROJECT_SOURCE_DIR}/cmake/rules_page.cmake
   COMMAND ${CMAKE_COMMAND} -DCRICKET_PAGE=${cricket_site}/index.html
           -DCRICKET_VERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/site_version.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service_worker.js.in
           -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_scripts}
           ${cricket_site_from_npm} ${PROJECT_SOURCE_DIR}/cmake/site_scripts.cmake
+          ${PROJECT_SOURCE_DIR}/doc/cricket.6 ${PROJECT_SOURCE_DIR}/cmake/rules_page.cmake
           ${PROJECT_SOURCE_DIR}/web/service_worker.js.in ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "The site folder: ${cricket_site}"
   VERBATIM)

@@ -473,7 +473,11 @@ async function earlyKeys(browser, folder) {
     await page.keyboard.press('Enter');
     expect(!(await page.evaluate(() => typeof window.createCricket === 'function')),
       'the game loaded before the keys were typed');
+    // While the game loads, the page says so, with the bytes come so far.
+    await page.waitForFunction(() => /^Loading the game: \d+/.test(document.getElementById('status').textContent),
+      { timeout: 5000 });
     await waitForScreen(page, kOnePlayerPage, 15000);
+    expect(await text(page, '#status') === '', `once loaded the page says "${await text(page, '#status')}"`);
     expect(page.problems.length === 0, page.problems.join('\n'));
     await page.close();
   } finally {
@@ -557,6 +561,46 @@ async function turning(browser, site) {
       hasTouch: Boolean(size.touch) });
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
     await expectLayout(page, size);
+  }
+  await page.close();
+}
+
+// The first visit: the page's title, a hint to type a number and press
+// Enter (the key row's on a touch screen), the rules a link away (the
+// manual page as HTML), and without JavaScript a message instead of a
+// black window.
+async function firstVisit(browser, site) {
+  for (const size of [kLaptop, kSizes[4]]) {
+    const page = await openPage(browser, site, size);
+    const seen = await page.evaluate(() => {
+      const shownText = (selector) => {
+        const node = document.querySelector(selector);
+        const box = node.getBoundingClientRect();
+        return box.width > 0 && box.height > 0 && box.bottom <= window.innerHeight + 1 ? node.textContent : null;
+      };
+      return { title: shownText('h1'), hint: shownText('#hint'), rules: shownText('#rules'),
+        href: document.getElementById('rules').getAttribute('href') };
+    });
+    expect(seen.title === 'Cricket Chase', `at ${size.name} the title shows as ${seen.title}`);
+    expect(seen.hint === (page.touch ? 'Tap a number, then Enter.' :
+      'Type a number and press Enter.'), `at ${size.name} the hint shows as ${seen.hint}`);
+    expect(seen.rules === 'Rules', `at ${size.name} the rules' link shows as ${seen.rules}`);
+    const rules = await browser.newPage();
+    await rules.goto(new URL(seen.href, site).href);
+    const rulesText = await rules.evaluate(() => ({ lang: document.documentElement.lang, title: document.title,
+      text: document.body.innerText }));
+    expect(rulesText.lang === 'en' && /rules/.test(rulesText.title) && /HOW A BALL IS DECIDED/.test(rulesText.text) &&
+      /Back to the game/.test(rulesText.text), `the rules page: ${rulesText.title} ${rulesText.text.slice(0, 200)}`);
+    await rules.close();
+    expect(page.problems.length === 0, page.problems.join('\n'));
+    await page.close();
+  }
+  // (Firefox over WebDriver BiDi cannot turn JavaScript off.)
+  const page = await browser.newPage();
+  if (await page.setJavaScriptEnabled(false).then(() => true, () => false)) {
+    await page.goto(site);
+    const words = await page.$eval('.no-script', (node) => node.textContent).catch(() => '');
+    expect(/plays in this page with JavaScript, which is off here/.test(words), `without JavaScript: "${words}"`);
   }
   await page.close();
 }
@@ -681,13 +725,14 @@ async function textSize(browser, site) {
   await page.close();
 }
 
-// Tab leaves the terminal for the page's buttons, and Shift-Tab comes back.
+// Tab leaves the terminal for the page's link and buttons (the rules
+// first), and Shift-Tab comes back.
 async function tabbing(browser, site) {
   const page = await openPage(browser, site, kLaptop);
   const focused = () => page.evaluate(() => document.activeElement.className || document.activeElement.id ||
     document.activeElement.tagName);
   await page.keyboard.press('Tab');
-  expect(await focused() === 'read-screen', `Tab went to ${await focused()}`);
+  expect(await focused() === 'rules', `Tab went to ${await focused()}`);
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
@@ -797,6 +842,9 @@ async function webApp(browser, folder) {
   await page.focus('.xterm-helper-textarea');
   await answer(page, '2');
   await waitForScreen(page, kPlayersMenu);
+  // The rules are kept too.
+  await page.goto(`${host.url}rules.html`);
+  expect(/HOW A BALL IS DECIDED/.test(await page.evaluate(() => document.body.innerText)), 'no rules offline');
   // The page by its own name is the page kept as the site's address.
   await page.goto(`${host.url}index.html`);
   await waitForScreen(page, kFirstMenu);
@@ -871,6 +919,8 @@ async function main() {
       inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
     ['a phone turned on its side and back, and a tablet, keep the whole screen', inContext((browser) => turning(browser, site.url))],
     ['Tab leaves the terminal and comes back', inContext((browser) => tabbing(browser, site.url))],
+    ['the first visit: title, hint, rules, and a word without JavaScript',
+      inContext((browser) => firstVisit(browser, site.url))],
     ['the text is made larger, smaller and fit again, and kept', inContext((browser) => textSize(browser, site.url))],
     ['every control within reach at 320x568 and 568x320', inContext((browser) => smallestPhone(browser, site.url))],
     [`the cursor${browserName === 'chromium' ? ' still under less motion, outlined in forced colours' :

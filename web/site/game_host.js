@@ -215,7 +215,7 @@
     load() {
       const fromDisk = window.location.protocol === 'file:';
       if (!fromDisk) {
-        const wasm = fetch('cricket_streamed.wasm');
+        const wasm = fetch('cricket_streamed.wasm').then((response) => this.counted(response));
         this.compiled = typeof WebAssembly.compileStreaming === 'function' ?
           WebAssembly.compileStreaming(wasm) :
           wasm.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
@@ -227,6 +227,31 @@
         this.callbacks.onFailure(`The game could not be loaded (${script.src}).`);
       });
       document.body.appendChild(script);
+    }
+
+    // The wasm's response as it arrives, its bytes counted on the way to
+    // the compiler for the page's loading line (compiling still starts
+    // with the first bytes).
+    counted(response) {
+      if (!response.ok || response.body === null || typeof ReadableStream !== 'function') {
+        return response;
+      }
+      const total = Number(response.headers.get('Content-Length')) || 0;
+      let loaded = 0;
+      const reader = response.body.getReader();
+      const counting = new ReadableStream({
+        pull: (controller) => reader.read().then(({ done, value }) => {
+          if (done) {
+            controller.close();
+            return;
+          }
+          loaded += value.length;
+          this.callbacks.onLoading(loaded, total);
+          controller.enqueue(value);
+        }),
+        cancel: (reason) => reader.cancel(reason),
+      });
+      return new Response(counting, { status: response.status, headers: response.headers });
     }
 
     /// True while the game waits for keys with none kept or typed ahead and

@@ -157,10 +157,20 @@
     }
   }
 
+  // The first visit's hint names the key row on a touch screen.
+  if (touchScreen) {
+    document.getElementById('hint').textContent = 'Tap a number, then Enter.';
+  }
+
   let lastTurn = '';
   let resultText = '';
   const turns = new CricketAnnouncer.TurnAnnouncer();
   const host = new GameHost(terminal, {
+    onLoading(loaded, total) {
+      statusLine.textContent = total >= loaded ?
+        `Loading the game: ${Math.round(loaded / 1024)} of ${Math.round(total / 1024)} KB` :
+        `Loading the game: ${Math.round(loaded / 1024)} KB`;
+    },
     onStart() {
       terminal.reset();
       statusLine.textContent = '';
