@@ -21,7 +21,7 @@ const { serveSite, launchChromium, closeChromium } =
   require('../tests/web/browser_support.js');
 
 const kFirstMenu = '2. Go to game :';
-const kPageFiles = ['index.html', 'style.css', 'xterm.css', 'xterm.js', 'addon-fit.js',
+const kPageFiles = ['index.html', 'preload.js', 'style.css', 'xterm.css', 'xterm.js', 'addon-fit.js',
   'line_editor.js', 'input_queue.js', 'announcer.js', 'layout.js', 'key_row.js', 'game_host.js',
   'web_app.js', 'page.js', 'cricket-chase.svg'];
 

@@ -824,6 +824,14 @@ async function webApp(browser, folder) {
   expect(/cricket/i.test(head.title) && /cricket game/.test(head.description) && head.theme !== '',
     `the page says of itself: ${JSON.stringify(head)}`);
   expect(host.requests['favicon.ico'] === undefined, 'the browser looked for favicon.ico');
+  // The game's script and wasm are asked for with the page (preloaded),
+  // and the page's own requests for them take the preloaded ones (the
+  // service worker fetches them again for its cache).
+  const early = await page.evaluate(() => ['cricket_streamed.wasm', 'cricket_streamed.js'].map((name) =>
+    performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith(`/${name}`))
+      .map((entry) => entry.initiatorType)));
+  expect(early.every((kinds) => kinds.length === 1 && kinds[0] === 'link'),
+    `the page asked for the game's files as ${JSON.stringify(early)}`);
   const cacheName = /const kCache = '([^']+)'/.exec(fs.readFileSync(path.join(folder, 'service_worker.js'),
     'utf8'))[1];
   await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true), { timeout: 15000 });
