@@ -63,9 +63,10 @@ async function playWithSnapshots(flow, page) {
 
 function stepLine(formFactor, step) {
   const lhr = step.lhr;
-  // A snapshot has no Performance score, only its audits.
+  // A snapshot's Performance is a few of its audits, not a score of the
+  // page's speed: it is left out.
   const scores = kCategories.filter((name) => lhr.categories[name] !== undefined &&
-    lhr.categories[name].score !== null)
+    lhr.categories[name].score !== null && (name !== 'performance' || lhr.gatherMode === 'navigation'))
     .map((name) => `${name} ${Math.round(lhr.categories[name].score * 100)}`).join(', ');
   const cls = lhr.audits['cumulative-layout-shift'];
   const tbt = lhr.audits['total-blocking-time'];
