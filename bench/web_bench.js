@@ -14,24 +14,28 @@
 'use strict';
 
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { serveSite, launchChromium, closeChromium } =
   require('../tests/web/browser_support.js');
 
 const kFirstMenu = '2. Go to game :';
-const kPageFiles = ['index.html', 'style.css', 'xterm.css', 'xterm.js', 'addon-fit.js',
+const kPageFiles = ['index.html', 'preload.js', 'style.css', 'xterm.css', 'xterm.js', 'addon-fit.js',
   'line_editor.js', 'input_queue.js', 'announcer.js', 'layout.js', 'key_row.js', 'game_host.js',
   'web_app.js', 'page.js', 'cricket-chase.svg'];
 
 // The goals: sizes in bytes gzipped, times in milliseconds at the median.
 // The first menu, cold, was 193.8 ms before the game was built for size
-// and paused only where it reads, on the machine that measured commit 66fe2e4.
+// and paused only where it reads, on the machine that measured commit 66fe2e4;
+// with its script and wasm asked for with the page, it is to be within
+// 150 ms cold and 80 ms warm.
 const kGoals = {
   wasm: 68 * 1024,
   served: 215 * 1024,
   singleFile: 125 * 1024,
-  firstMenuCold: 200,
+  firstMenuCold: 150,
+  firstMenuWarm: 80,
   answer: 1000 / 60,
 };
 
@@ -148,6 +152,9 @@ async function main() {
   console.log(`single-file build:        ${kb(fs.statSync(file('cricket.js')).size)}, ` +
     `${kb(singleFile)} gzipped (cricket.js)`);
 
+  // The times move with the machine's load: it is given with them.
+  const load = os.loadavg().map((value) => value.toFixed(1)).join(', ');
+  console.log(`machine:                  ${os.cpus().length} cores, load ${load} (1, 5, 15 min)`);
   const site = await serveSite(path.resolve(folder));
   const chromium = await launchChromium(executable);
   const { warm, cold } = await navigationTimes(chromium.browser, site.url, runs);
@@ -169,6 +176,8 @@ async function main() {
     singleFile <= kGoals.singleFile);
   goal(`first menu, cold, within ${kGoals.firstMenuCold} ms`,
     median(cold) <= kGoals.firstMenuCold);
+  goal(`first menu, warm, within ${kGoals.firstMenuWarm} ms`,
+    median(warm) <= kGoals.firstMenuWarm);
   goal(`Enter to the answer within one frame (16.7 ms)`, median(answers) <= kGoals.answer);
 }
 

@@ -155,15 +155,21 @@ foreach(file IN LISTS cricket_site_from_npm)
   endif()
 endforeach()
 file(GLOB cricket_site_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*)
+file(GLOB cricket_site_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*.js)
+list(REMOVE_ITEM cricket_site_pages ${cricket_site_scripts})
 
 # Beside the page: the game's LICENSE, the licence notices of what the page
 # holds and serves (cmake/notices.cmake; xterm.js and its addon get a line
 # of their own, cmake/site_notices.cmake) and the screenshot that software
 # centres show (packaging/appstream/).
+# The rules, the manual page as HTML, are a page of the site.
+find_program(GROFF_PROGRAM groff REQUIRED)
 set(cricket_site ${PROJECT_BINARY_DIR}/site)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages} ${cricket_site_from_npm}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} "-DFROM_NPM=${cricket_site_from_npm}"
+          "-DOWN=${cricket_site_scripts}" -P ${PROJECT_SOURCE_DIR}/cmake/site_scripts.cmake
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages}
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
           $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
           ${PROJECT_SOURCE_DIR}/packaging/desktop/cricket-chase.svg ${cricket_site}
@@ -173,11 +179,15 @@ add_custom_target(site ALL
           -DOUTPUT=${cricket_site}/THIRD-PARTY-NOTICES.txt -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
           -P ${PROJECT_SOURCE_DIR}/cmake/site_notices.cmake
+  COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF_PROGRAM} -DMANUAL=${PROJECT_SOURCE_DIR}/doc/cricket.6
+          -DOUTPUT=${cricket_site}/rules.html -P ${PROJECT_SOURCE_DIR}/cmake/rules_page.cmake
   COMMAND ${CMAKE_COMMAND} -DCRICKET_PAGE=${cricket_site}/index.html
           -DCRICKET_VERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/site_version.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service_worker.js.in
           -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
-  DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_from_npm}
+  DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_scripts}
+          ${cricket_site_from_npm} ${PROJECT_SOURCE_DIR}/cmake/site_scripts.cmake
+          ${PROJECT_SOURCE_DIR}/doc/cricket.6 ${PROJECT_SOURCE_DIR}/cmake/rules_page.cmake
           ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/appstream/screenshot-ball.png
           ${PROJECT_SOURCE_DIR}/packaging/cpp_parts.json
           ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${PROJECT_SOURCE_DIR}/cmake/site_notices.cmake
@@ -262,6 +272,15 @@ add_test(NAME ball_screen_rows
   COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/ball_screen_rows.js $<TARGET_FILE:cricket>
           $<TARGET_FILE:cricket_scripted> $<TARGET_FILE:cricket_case_folder>)
 set_tests_properties(ball_screen_rows PROPERTIES TIMEOUT 120)
+# The site's own files: source maps, its policy, its manifest, what the
+# service worker keeps.
+add_test(NAME site_files
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/site_files_test.js ${cricket_site})
+# The innings' result told to the page, with its numbers.
+add_test(NAME innings_result
+  COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/innings_result_test.js
+          $<TARGET_FILE:cricket_scripted> $<TARGET_FILE:cricket_case_folder>)
+set_tests_properties(innings_result PROPERTIES TIMEOUT 60)
 # A service worker's cache is named from the site's content.
 add_test(NAME service_worker_name
   COMMAND ${PROJECT_SOURCE_DIR}/tests/web/service_worker_name_test.sh ${CMAKE_COMMAND}

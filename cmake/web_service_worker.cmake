@@ -8,15 +8,21 @@
 # cricket.js, the build that carries its wasm inside for the page opened
 # from disk, is not kept: the served page never loads it; nor are the
 # licence texts and the software centres' screenshot, which no page loads.
+# The page itself is kept once, as the site's own address ('./'); the
+# worker answers index.html with it.
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM names service_worker.js cricket.js LICENSE THIRD-PARTY-NOTICES.txt
   screenshot-ball.png)
+set(hashed ${names})
+list(REMOVE_ITEM names index.html)
 list(SORT names)
 set(contents "")
 set(files "'./'")
-foreach(name IN LISTS names)
+foreach(name IN LISTS hashed)
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND contents "${name} ${digest}\n")
+endforeach()
+foreach(name IN LISTS names)
   string(APPEND files ", '${name}'")
 endforeach()
 string(SHA256 site_digest "${contents}")

@@ -5,12 +5,14 @@
 #include "match/delivery_rules.h"
 #include "match/game_clock.h"
 #include "match/myscore.h"
+#include "os/innings_result.h"
 
 void myscore::show() {
   for (;;) {
     draw_scoreboard();
     read_delivery();
     if (shot == DeliveryResult::Exit) {
+      tell_result();
       return;
     }
     bool goes_on = true;
@@ -26,9 +28,20 @@ void myscore::show() {
         break;
     }
     if (!goes_on) {
+      tell_result();
       return;
     }
   }
+}
+
+// Once the innings is over, its numbers go to whatever hosts the game; the
+// banner on the screen has said it already.
+void myscore::tell_result() const {
+  const os::InningsEnd end = shot == DeliveryResult::Exit ? os::InningsEnd::Left
+                             : won()                      ? os::InningsEnd::Won
+                                                          : os::InningsEnd::Lost;
+  os::tell_innings_result(
+      {end, team.get_Total(), wickets, overs_done, balls_in_over, overs_limit, target});
 }
 
 // After a scoring ball or an extra the player reads the banner, then goes on.

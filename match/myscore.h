@@ -55,6 +55,7 @@ class myscore {
   void choose_openers();
   int read_new_batsman();
   void pause_after_banner() const;
+  void tell_result() const;
   bool won() const { return team.get_Total() > target; }
 
   int striker;

@@ -45,6 +45,31 @@ const endings = [
   ['Could not open team file\n', 1, 'The game stopped: it could not go on.'],
 ];
 
+// The result in words from the numbers the game tells: the banner's words,
+// the margin, the score and the target.
+const results = [
+  [{ end: 'won', total: 21, wickets: 2, overs: 0, balls: 4, oversLimit: 1, target: 20 },
+    'You have won the match with 2 balls to spare: 21 for 2 in 0.4 overs, chasing 20'],
+  [{ end: 'won', total: 7, wickets: 0, overs: 0, balls: 5, oversLimit: 1, target: 6 },
+    'You have won the match with 1 ball to spare: 7 for 0 in 0.5 overs, chasing 6'],
+  [{ end: 'won', total: 19, wickets: 1, overs: 0, balls: 6, oversLimit: 1, target: 18 },
+    'You have won the match off the last ball: 19 for 1 in 1.0 overs, chasing 18'],
+  [{ end: 'won', total: 19, wickets: 1, overs: 0, balls: 6, oversLimit: 2, target: 18 },
+    'You have won the match with 6 balls to spare: 19 for 1 in 1.0 overs, chasing 18'],
+  [{ end: 'won', total: 31, wickets: 9, overs: 7, balls: 2, oversLimit: 0, target: 30 },
+    'You have won the match with 1 wicket to spare: 31 for 9 in 7.2 overs, chasing 30'],
+  [{ end: 'won', total: 12, wickets: 3, overs: 2, balls: 0, oversLimit: -4, target: 10 },
+    'You have won the match with 7 wickets to spare: 12 for 3 in 2.0 overs, chasing 10'],
+  [{ end: 'lost', total: 0, wickets: 10, overs: 1, balls: 4, oversLimit: 2, target: 24 },
+    'You lost the game by 24 runs: 0 all out in 1.4 overs, chasing 24'],
+  [{ end: 'lost', total: 9, wickets: 0, overs: 1, balls: 0, oversLimit: 1, target: 10 },
+    'You lost the game by 1 run: 9 for 0 in 1.0 overs, chasing 10'],
+  [{ end: 'lost', total: 10, wickets: 4, overs: 1, balls: 0, oversLimit: 1, target: 10 },
+    'You lost the game with the scores level: 10 for 4 in 1.0 overs, chasing 10'],
+  [{ end: 'left', total: 8, wickets: 0, overs: 0, balls: 2, oversLimit: 2, target: 35 },
+    'You left the game: 8 for 0 in 0.2 overs, chasing 35'],
+];
+
 let failed = 0;
 const check = (name, test) => {
   try {
@@ -62,5 +87,36 @@ for (const [text, status, words] of endings) {
   check(`the end after "${text.trim()}" (${status}): "${words}"`,
     () => assert.strictEqual(CricketAnnouncer.endWords(text, status), words));
 }
-console.log(`${cases.length + endings.length - failed} passed, ${failed} failed`);
+for (const [result, words] of results) {
+  check(`the result ${JSON.stringify(result)}: "${words}"`,
+    () => assert.strictEqual(CricketAnnouncer.resultWords(result), words));
+}
+
+// A refused answer: the game asks again having written nothing. The
+// question is said again, and a second refusal in a row differs from the
+// first, so that a live region says it too.
+check('an answer the game did not take is said, with the question again', () => {
+  const turns = new CricketAnnouncer.TurnAnnouncer();
+  assert.deepStrictEqual(turns.linesFor(''), []);
+  const board = `${kClear}${lastScreen.slice(0, lastScreen.indexOf('Enter a number') + 43)}`;
+  assert.strictEqual(turns.linesFor(board).pop(), 'Enter a number between 0 to 6 or 7 to EXIT');
+  const first = turns.linesFor('');
+  assert.deepStrictEqual(first, ['That answer was not taken.', 'Enter a number between 0 to 6 or 7 to EXIT']);
+  const second = turns.linesFor('');
+  assert.notStrictEqual(second[0], first[0]);
+  assert.strictEqual(second[0].trim(), 'That answer was not taken.');
+  assert.deepStrictEqual(turns.linesFor('\nNew Batsmans no: '), ['New Batsmans no:']);
+  assert.deepStrictEqual(turns.linesFor(''), ['That answer was not taken.', 'New Batsmans no:']);
+});
+
+// The screen read on demand: its words without the board's rules.
+check('the screen is read without its rule lines and blank rows', () => {
+  const rows = lastScreen.split('\n').slice(0, 24);
+  const read = CricketAnnouncer.readableRows(rows);
+  assert.deepStrictEqual(read.slice(0, 3), ['SriLanka Score', 'Sri Player 1 0', 'Sri Player 2 0']);
+  assert.ok(read.includes('Over 0.2 Wicket 1 || total score: 5'), read.join('\n'));
+  assert.ok(!read.some((row) => /^[\/\-*]+$/.test(row) || row === ''), read.join('\n'));
+});
+
+console.log(`${cases.length + endings.length + results.length + 2 - failed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

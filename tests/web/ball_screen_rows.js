@@ -1,26 +1,28 @@
-// The rows the page must show so that no screen of a chase scrolls: every
+// The rows the page must show so that no ball's screen scrolls: every
 // golden transcript played as the page plays it (one typed line for each
-// read, echoed where the player types it), and the tallest screen from a
-// clear that draws the scoreboard to the next clear or the game's end
-// counted in terminal rows of 80 columns, the cursor's row included. The page's layout (web/site/layout.js) must keep exactly that
-// many rows at least.
+// read, echoed where the player types it), and the tallest ball's screen
+// counted in terminal rows of 80 columns, the cursor's row included. A
+// ball's screen runs from the clear that draws the scoreboard through the
+// question, the answer and the ball's result to the question that follows
+// it (the pause, or the new batsman) and its answer; what comes after
+// that on the same screen (the over's end, the last banner) may scroll the
+// board's top away, as on a console of fewer rows. The page's layout
+// (web/site/layout.js) must keep exactly that many rows and one more, for
+// an answer the game does not take (an empty line at the pause, a 9 at the
+// ball), which the terminal echoes on a row of its own.
 //
 //   node tests/web/ball_screen_rows.js GAME_JS SCRIPTED_JS CASE_FOLDER_JS
 //
-// Prints the tallest screen and the case it is in; fails when a case is not
-// played byte for byte as its .out, or when the layout's rows differ from
-// the tallest screen.
+// Prints the tallest ball's screen and the case it is in; fails when a case
+// is not played byte for byte as its .out, or when the layout's rows are
+// not those of the tallest ball's screen and one more.
 'use strict';
 
 const assert = require('assert');
-const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-
-// Emscripten loads a separate .wasm with fetch whenever fetch exists, and
-// Node's fetch cannot read a file (as in web/run_node.js).
-delete globalThis.fetch;
+const { caseFolder: makeCaseFolder, play } = require('./play_in_process.js');
 
 const kSource = path.join(__dirname, '../..');
 const kColumns = 80;
@@ -34,10 +36,17 @@ function layoutRows() {
   return window.CricketLayout.kBallScreenRows;
 }
 
-// The screens of a chase: from a clear that draws the scoreboard to the
-// next clear or the end of the game, with the answers typed on them.
-function chaseScreens(text) {
-  return text.split(kClear).filter((screen) => screen.startsWith(kScoreboardTop));
+const kAfterBall = /(Enter a character to continue\.+\n|\nNew Batsmans no: )[^\n]*\n/;
+
+// The balls' screens of a chase: from a clear that draws the scoreboard to
+// the answer of the question after the ball, with the answers typed on
+// them. A screen that has no such question (the game left, or ended by its
+// last ball's wicket) is not one.
+function ballScreens(text) {
+  return text.split(kClear).filter((screen) => screen.startsWith(kScoreboardTop))
+    .map((screen) => kAfterBall.exec(screen))
+    .filter((found) => found !== null)
+    .map((found) => found.input.slice(0, found.index + found[0].length));
 }
 
 // The rows a screen of text takes: a line end starts a row, a line longer
@@ -63,84 +72,6 @@ function height(screen) {
   return rows;
 }
 
-// Plays one case in process: each read gets the next typed line, whose echo
-// goes on the screen after what the game wrote so far. Resolves to
-// { output, screen, status }.
-function play(createCricket, args, folder) {
-  return new Promise((resolve) => {
-    const typed = fs.readFileSync(path.join(folder, '..', 'typed.in'), 'utf8');
-    const lines = typed.match(/[^\n]*\n|[^\n]+$/g) || [];
-    const output = [];
-    let screen = '';
-    let reading = false;
-    createCricket({
-      arguments: args,
-      preRun: [(game) => {
-        game.FS.mkdir('/host');
-        game.FS.mount(game.FS.filesystems.NODEFS, { root: '/' }, '/host');
-        game.FS.chdir(`/host${folder}`);
-      }],
-      onRuntimeInitialized() {
-        removeFolder(this.FS, '/cricket');
-      },
-      cricketRead: async () => {
-        reading = true;
-        await null;
-        reading = false;
-        const line = lines.shift();
-        if (line === undefined) {
-          return new Uint8Array(0);
-        }
-        screen += `${line.replace('\n', '')}\r\n`;
-        return new Uint8Array(Buffer.from(line, 'utf8'));
-      },
-      cricketWrite: (fd, bytes) => {
-        if (fd === 1) {
-          output.push(Buffer.from(bytes));
-          screen += Buffer.from(bytes).toString('utf8');
-        }
-      },
-      quit: (status, thrown) => {
-        if (!reading) {
-          resolve({ output: Buffer.concat(output), screen, status });
-        }
-        throw thrown;
-      },
-    });
-    catchExits();
-  });
-}
-
-function removeFolder(FS, folder) {
-  for (const name of FS.readdir(folder)) {
-    if (name === '.' || name === '..') {
-      continue;
-    }
-    const entry = `${folder}/${name}`;
-    if (FS.isDir(FS.lstat(entry).mode)) {
-      removeFolder(FS, entry);
-    } else {
-      FS.unlink(entry);
-    }
-  }
-  FS.rmdir(folder);
-}
-
-// A game's exit travels up as an exception with no handler; it is how the
-// game ends. Every copy of the game's script adds listeners that know only
-// its own exits: they are replaced by one that knows them all.
-function catchExits() {
-  for (const event of ['uncaughtException', 'unhandledRejection']) {
-    process.removeAllListeners(event);
-    process.on(event, (error) => {
-      if (!error || error.name !== 'ExitStatus') {
-        console.log(`FAILED: ${error && error.stack}`);
-        process.exit(1);
-      }
-    });
-  }
-}
-
 async function main() {
   const [game, scripted, caseFolder] = process.argv.slice(2).map((file) => path.resolve(file));
   if (caseFolder === undefined) {
@@ -156,11 +87,7 @@ async function main() {
     .map((name) => name.slice(0, -3));
   for (const name of names) {
     const base = path.join(transcripts, name);
-    const setup = fs.existsSync(`${base}.setup`) ? [path.relative(kSource, `${base}.setup`)] : [];
-    // The case's folder, made by the same program as the transcript tests'.
-    childProcess.execFileSync(process.execPath, [path.join(kSource, 'web/run_node.js'),
-      '--no-built-in-data', caseFolder, 'tests/fixtures', path.relative(kSource, folder), ...setup],
-    { cwd: kSource, stdio: 'inherit' });
+    makeCaseFolder(caseFolder, base, folder);
     fs.copyFileSync(`${base}.in`, path.join(scratch, 'typed.in'));
     const clocked = fs.existsSync(`${base}.clock`);
     if (clocked) {
@@ -174,15 +101,16 @@ async function main() {
       failed += 1;
       continue;
     }
-    const rows = Math.max(0, ...chaseScreens(result.screen).map(height));
+    const rows = Math.max(0, ...ballScreens(result.screen).map(height));
     if (rows > tallest.rows) {
       tallest = { rows, name };
     }
   }
   fs.rmSync(scratch, { recursive: true, force: true });
-  console.log(`the tallest screen of a chase: ${tallest.rows} rows (${tallest.name}), of ${names.length} cases`);
+  console.log(`the tallest ball's screen: ${tallest.rows} rows (${tallest.name}), of ${names.length} cases`);
   try {
-    assert.strictEqual(layoutRows(), tallest.rows, 'the layout keeps other rows than the tallest screen');
+    assert.strictEqual(layoutRows(), tallest.rows + 1,
+      'the layout keeps other rows than the tallest ball\'s screen and one more');
   } catch (error) {
     console.log(`FAILED: ${error.message}`);
     failed += 1;

@@ -23,14 +23,17 @@ const kBallPrompt = 'Enter a number between 0 to 6 or 7 to EXIT';
 const kContinuePrompt = 'Enter a character to continue';
 const kBatsmanPrompt = 'New Batsmans no:';
 const kOversPrompt = 'Enter no of Overs in one Innings: ';
-const kBallScreenRows = 45;
+const kBallScreenRows = 36;
 
+// Each size with the least font a ball's screen gets there.
 const kSizes = [
-  { name: '1280x720', width: 1280, height: 720 },
-  { name: '800x600', width: 800, height: 600 },
-  { name: '2560x1440', width: 2560, height: 1440 },
-  { name: '844x390', width: 844, height: 390, touch: true },
-  { name: '390x844', width: 390, height: 844, touch: true },
+  { name: '1280x720', width: 1280, height: 720, font: 15 },
+  { name: '800x600', width: 800, height: 600, font: 12 },
+  { name: '2560x1440', width: 2560, height: 1440, font: 30 },
+  // Firefox, with no touch here, plays it as a small window, and makes the
+  // rows of a 9 px font taller than 36 of them leave room for.
+  { name: '844x390', width: 844, height: 390, touch: true, font: 9, firefoxFont: 8 },
+  { name: '390x844', width: 390, height: 844, touch: true, font: 8 },
 ];
 const kLaptop = kSizes[0];
 
@@ -69,6 +72,13 @@ async function openPage(browser, url, size, { wait = true } = {}) {
     }
   });
   page.problems = problems;
+  // What the page's Content-Security-Policy refuses is a fault of the page.
+  await page.exposeFunction('cricketRefused', (what) => problems.push(`refused by the policy: ${what}`));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.cricketRefused(`${event.violatedDirective} ${event.blockedURI}`);
+    });
+  });
   await page.goto(url, { waitUntil: wait ? 'load' : 'domcontentloaded' });
   page.touch = await page.evaluate(() => window.matchMedia('(pointer: coarse)').matches);
   if (wait) {
@@ -172,6 +182,21 @@ const shown = (page, selector) => page.$eval(selector, (node) => !node.hidden &&
 
 // ---- The checks ------------------------------------------------------------
 
+// axe-core's rules (WCAG 2.2 A and AA and its best practices) on the page
+// as it stands; its script is run through the browser's own channel, which
+// the page's Content-Security-Policy does not govern.
+const kAxe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+async function expectNoAxeViolation(page, when) {
+  if (await page.evaluate(() => typeof window.axe === 'undefined')) {
+    await page.evaluate(kAxe);
+  }
+  const violations = await page.evaluate(() => window.axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
+  }).then((results) => results.violations.map((violation) =>
+    `${violation.id}: ${violation.help} (${violation.nodes.map((node) => node.target.join(' ')).join(', ')})`)));
+  expect(violations.length === 0, `${when}, axe finds:\n${violations.join('\n')}`);
+}
+
 // The terminal at a size: 80 columns and a ball's rows, the font as large
 // as either allows, nothing wider than the window, and in portrait the key
 // row filling the height below the terminal.
@@ -189,6 +214,9 @@ async function expectLayout(page, size) {
   const where = `at ${size.name}`;
   expect(terminal.columns >= 80 && terminal.rows >= kBallScreenRows,
     `${where} the terminal is ${terminal.columns}x${terminal.rows}`);
+  const least = (page.browserName === 'firefox' && size.firefoxFont) || size.font;
+  expect(least === undefined || terminal.font >= least,
+    `${where} the font is ${terminal.font} px, less than ${least}`);
   const cellWidth = cells.width / terminal.columns;
   const cellHeight = cells.height / terminal.rows;
   expect(cells.right <= layout.width + 1 && layout.scrollWidth <= layout.width,
@@ -212,6 +240,52 @@ async function expectLayout(page, size) {
   }
 }
 
+// The end's screen, taller than the terminal, has scrolled the last
+// board's top away: the wheel, a finger or Shift+PageUp brings it back.
+async function expectScrollBack(page, size) {
+  const boardTop = async () => (await screen(page)).some((row, at, rows) => row.startsWith('//////////') &&
+    / Score /.test(rows[at + 1] || ''));
+  const box = await page.$eval('.xterm-screen', (node) => {
+    const rect = node.getBoundingClientRect();
+    return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2, height: rect.height };
+  });
+  const ways = [];
+  if (page.touch && typeof page.touchscreen.touchMove === 'function') {
+    ways.push(['a finger', async () => {
+      await page.touchscreen.touchStart(box.x, box.y - box.height / 4);
+      for (let step = 1; step <= 10; step += 1) {
+        await page.touchscreen.touchMove(box.x, box.y - box.height / 4 + step * box.height / 20);
+      }
+      await page.touchscreen.touchEnd();
+    }]);
+  }
+  if (!page.touch) {
+    ways.push(['the wheel', async () => {
+      await page.mouse.move(box.x, box.y);
+      for (let notch = 0; notch < 20; notch += 1) {
+        await page.mouse.wheel({ deltaY: -100 });
+      }
+    }]);
+    ways.push(['Shift+PageUp', async () => {
+      await page.focus('.xterm-helper-textarea');
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('PageUp');
+      await page.keyboard.up('Shift');
+    }]);
+  }
+  for (const [name, way] of ways) {
+    await page.evaluate(() => window.cricketPage.scrollToBottom());
+    expect(!(await boardTop()), `at ${size.name} the board's top shows at the bottom of the scrollback`);
+    await way();
+    await page.waitForFunction(() => window.cricketPage.screen().some((row, at, rows) =>
+      row.startsWith('//////////') && / Score /.test(rows[at + 1] || '')), { timeout: 3000 }).catch(() => {});
+    expect(await boardTop(), `at ${size.name} ${name} does not bring the board's top back:\n` +
+      rowsText(await screen(page)));
+  }
+  await page.evaluate(() => window.cricketPage.scrollToBottom());
+  await page.focus('#again');
+}
+
 // A one-player game against Pakistan's side, one over, played to its end
 // at a size, with every ball's screen whole; the page's end of the game.
 async function wholeGame(browser, site, size, screenshot) {
@@ -220,6 +294,7 @@ async function wholeGame(browser, site, size, screenshot) {
   if (page.touch) {
     expect(await shown(page, '#keys'), 'no row of keys on a touch screen while the game runs');
   }
+  await expectNoAxeViolation(page, `at ${size.name} at the first menu`);
   // Go to game, one player, the pause, Amateur, a ready-made team,
   // Pakistan, one over, openers 1 and 2.
   for (const answerText of page.touch ? ['2', '1', '1', '1', '1', '2', '1', '1', '2'] :
@@ -241,6 +316,9 @@ async function wholeGame(browser, site, size, screenshot) {
         await page.screenshot({ path: screenshot });
         shot = true;
       }
+      if (balls === 2) {
+        await expectNoAxeViolation(page, `at ${size.name} at the third ball`);
+      }
       await answer(page, String((balls % 6) + 1));
       balls += 1;
     } else if (prompt === kBatsmanPrompt) {
@@ -253,20 +331,84 @@ async function wholeGame(browser, site, size, screenshot) {
     }
   }
   const rows = await waitForScreen(page, (last) => /won the match|You Lost the game/.test(rowsText(last)));
-  expect(rows[0].startsWith('//////////'), `at ${size.name} the last screen lost its top:\n${rowsText(rows)}`);
+  // The end may scroll the last board's top away; the scrollback keeps it,
+  // a few keys or the wheel away.
+  if (!rows[0].startsWith('//////////')) {
+    await expectScrollBack(page, size);
+  }
   expect(await page.evaluate(() => window.cricketPage.status()) === 0, 'the game did not end with 0');
   expect(shot, `the game ended before its first ball (${balls} balls)`);
-  // The end in a player's words, and Play again, large and with the focus.
-  const won = rowsText(rows).includes('Congratulations you have won the match');
-  const words = await text(page, '#end-words');
-  expect(words === (won ? 'You won the match.' : 'You lost the match.'), `the page says "${words}"`);
+  // The end in a player's words with the score, and Play again, large and
+  // with the focus.
+  await expectResult(page, rows);
   const again = await page.$eval('#again', (button) => ({ focused: document.activeElement === button,
     height: button.getBoundingClientRect().height, width: button.getBoundingClientRect().width }));
   expect(again.focused && again.height >= 44 && again.width >= 120,
     `Play again: focused ${again.focused}, ${again.width}x${again.height}`);
   expect(!(await shown(page, '#keys')), 'the key row shows when no game runs');
+  // The end words fit beside Play again, on one line.
+  const fit = await page.evaluate(() => {
+    const words = document.getElementById('end-words').getBoundingClientRect();
+    const font = parseFloat(getComputedStyle(document.getElementById('end-words')).fontSize);
+    return { right: words.right, width: window.innerWidth, lines: Math.round(words.height / (font * 1.2)) };
+  });
+  expect(fit.right <= fit.width, `at ${size.name} the end words run off the window (${fit.right} of ${fit.width})`);
+  await expectNoAxeViolation(page, `at ${size.name} at the end`);
+  if (size === kLaptop) {
+    await expectResultCopied(page);
+  }
   expect(page.problems.length === 0, page.problems.join('\n'));
+  // Play again gives the terminal the focus, on a touch screen too.
+  await (page.touch ? page.tap('#again') : page.click('#again'));
+  await waitForScreen(page, kFirstMenu);
+  expect(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')),
+    `at ${size.name} after Play again the focus is on ${await page.evaluate(() => document.activeElement.id ||
+      document.activeElement.tagName)}`);
   return page;
+}
+
+// The result's button: Share where the browser has the Web Share API, and
+// else Copy, which puts the end words on the clipboard (read back where the
+// browser lets the test read it).
+async function expectResultCopied(page) {
+  const button = await page.evaluate(() => ({ label: document.getElementById('share').textContent,
+    share: typeof navigator.share === 'function', shown: !document.getElementById('share').hidden }));
+  expect(button.shown && button.label === (button.share ? 'Share the result' : 'Copy the result'),
+    `the result's button: ${JSON.stringify(button)}`);
+  if (button.share || page.browserName !== 'chromium') {
+    return;
+  }
+  await page.browserContext().overridePermissions(new URL(page.url()).origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.click('#share');
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  const words = await text(page, '#end-words');
+  expect(copied === words, `copied "${copied}" for "${words}"`);
+  expect(await text(page, '#status') === 'The result is copied.', `the page says "${await text(page, '#status')}"`);
+}
+
+// The page's end words and the live region: the result with the score, the
+// target and the margin, which agree with the last board the screen shows
+// (its score and the runs still required) and the banner.
+async function expectResult(page, rows) {
+  const screenText = rowsText(rows);
+  const won = screenText.includes('Congratulations you have won the match');
+  const words = await text(page, '#end-words');
+  const told = /^You (have won the match (with (\d+) (balls?|wickets?) to spare|off the last ball)|lost the game (by (\d+) runs?|with the scores level)): (\d+) (for (\d+)|all out) in (\d+)\.([0-5]) overs, chasing (\d+)$/.exec(words);
+  expect(told !== null && (won === words.startsWith('You have won')), `the page says "${words}"`);
+  const [total, target] = [Number(told[7]), Number(told[12])];
+  const board = /total score: (\d+)\n(\d+) runs more required/.exec(screenText);
+  expect(board !== null, `no last board:\n${screenText}`);
+  const [before, required] = [Number(board[1]), Number(board[2])];
+  expect(target === before + required - 1, `"${words}", but the board needed ${required} more from ${before}`);
+  expect(won ? total > target && total <= before + 6 : total <= target && total >= before,
+    `"${words}" after a board of ${before}`);
+  if (!won) {
+    expect(told[6] === undefined ? total === target : Number(told[6]) === target - total, `"${words}"`);
+  }
+  const spoken = await page.$eval('#spoken', (node) => node.textContent);
+  expect(spoken.includes(words), `the live region says "${spoken}"`);
 }
 
 // What the player typed and what the screen shows stay one: Backspace over
@@ -331,7 +473,11 @@ async function earlyKeys(browser, folder) {
     await page.keyboard.press('Enter');
     expect(!(await page.evaluate(() => typeof window.createCricket === 'function')),
       'the game loaded before the keys were typed');
+    // While the game loads, the page says so, with the bytes come so far.
+    await page.waitForFunction(() => /^Loading the game: \d+/.test(document.getElementById('status').textContent),
+      { timeout: 5000 });
     await waitForScreen(page, kOnePlayerPage, 15000);
+    expect(await text(page, '#status') === '', `once loaded the page says "${await text(page, '#status')}"`);
     expect(page.problems.length === 0, page.problems.join('\n'));
     await page.close();
   } finally {
@@ -419,13 +565,174 @@ async function turning(browser, site) {
   await page.close();
 }
 
-// Tab leaves the terminal for the page's buttons, and Shift-Tab comes back.
+// The first visit: the page's title, a hint to type a number and press
+// Enter (the key row's on a touch screen), the rules a link away (the
+// manual page as HTML), and without JavaScript a message instead of a
+// black window.
+async function firstVisit(browser, site) {
+  for (const size of [kLaptop, kSizes[4]]) {
+    const page = await openPage(browser, site, size);
+    const seen = await page.evaluate(() => {
+      const shownText = (selector) => {
+        const node = document.querySelector(selector);
+        const box = node.getBoundingClientRect();
+        return box.width > 0 && box.height > 0 && box.bottom <= window.innerHeight + 1 ? node.textContent : null;
+      };
+      return { title: shownText('h1'), hint: shownText('#hint'), rules: shownText('#rules'),
+        href: document.getElementById('rules').getAttribute('href') };
+    });
+    expect(seen.title === 'Cricket Chase', `at ${size.name} the title shows as ${seen.title}`);
+    expect(seen.hint === (page.touch ? 'Tap a number, then Enter.' :
+      'Type a number and press Enter.'), `at ${size.name} the hint shows as ${seen.hint}`);
+    expect(seen.rules === 'Rules', `at ${size.name} the rules' link shows as ${seen.rules}`);
+    const rules = await browser.newPage();
+    await rules.goto(new URL(seen.href, site).href);
+    const rulesText = await rules.evaluate(() => ({ lang: document.documentElement.lang, title: document.title,
+      text: document.body.innerText }));
+    expect(rulesText.lang === 'en' && /rules/.test(rulesText.title) && /HOW A BALL IS DECIDED/.test(rulesText.text) &&
+      /Back to the game/.test(rulesText.text), `the rules page: ${rulesText.title} ${rulesText.text.slice(0, 200)}`);
+    await rules.close();
+    expect(page.problems.length === 0, page.problems.join('\n'));
+    await page.close();
+  }
+  // (Firefox over WebDriver BiDi cannot turn JavaScript off.)
+  const page = await browser.newPage();
+  if (await page.setJavaScriptEnabled(false).then(() => true, () => false)) {
+    await page.goto(site);
+    const words = await page.$eval('.no-script', (node) => node.textContent).catch(() => '');
+    expect(/plays in this page with JavaScript, which is off here/.test(words), `without JavaScript: "${words}"`);
+  }
+  await page.close();
+}
+
+// The smallest phone, upright and on its side: every control of the page
+// can be scrolled to and tapped, the end's as well as the game's.
+async function smallestPhone(browser, site) {
+  for (const size of [{ name: '320x568', width: 320, height: 568, touch: true },
+    { name: '568x320', width: 568, height: 320, touch: true }]) {
+    await smallestPhoneAt(browser, site, size);
+  }
+}
+
+async function smallestPhoneAt(browser, site, size) {
+  const page = await openPage(browser, site, size);
+  const outOfReach = () => page.evaluate(() => {
+    const far = [];
+    for (const control of document.querySelectorAll('button, a[href]')) {
+      if (control.closest('[hidden]') !== null) {
+        continue;
+      }
+      control.scrollIntoView({ block: 'nearest' });
+      const box = control.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      if (box.bottom > window.innerHeight + 1 || box.right > window.innerWidth + 1 || box.top < -1 ||
+        hit === null || !control.contains(hit)) {
+        far.push(`${control.id || control.textContent} at ${Math.round(box.top)} to ${Math.round(box.bottom)}`);
+      }
+    }
+    return far;
+  });
+  let far = await outOfReach();
+  expect(far.length === 0, `at ${size.name} out of reach while the game runs: ${far.join(', ')}`);
+  await page.focus('.xterm-helper-textarea');
+  await ctrlD(page);
+  await page.waitForSelector('#again', { visible: true });
+  far = await outOfReach();
+  expect(far.length === 0, `at ${size.name} out of reach at the end: ${far.join(', ')}`);
+  await page.close();
+}
+
+// The cursor: still when the player asks for less motion, and drawn where
+// forced colours take its own colours away.
+async function cursor(browser, site) {
+  const page = await openPage(browser, site, kLaptop);
+  const looks = () => page.evaluate(() => {
+    const shown = document.querySelector('.xterm-rows .xterm-cursor');
+    const style = shown === null ? null : getComputedStyle(shown);
+    return shown === null ? null : { blinks: shown.classList.contains('xterm-cursor-blink'),
+      animation: style.animationName, outline: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+  });
+  await waitForScreen(page, kFirstMenu);
+  let now = await looks();
+  expect(now !== null && now.blinks, `the cursor does not blink by default: ${JSON.stringify(now)}`);
+  if (page.browserName === 'chromium') {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia',
+      { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
+    await answer(page, '2');
+    now = await looks();
+    expect(now !== null && !now.blinks && now.animation === 'none',
+      `under less motion the cursor blinks: ${JSON.stringify(now)}`);
+    await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+    now = await looks();
+    expect(now !== null && now.outline === 'solid' && now.width >= 2,
+      `in forced colours the cursor has no outline: ${JSON.stringify(now)}`);
+    await session.detach();
+  }
+  await page.close();
+}
+
+// The text-size control: larger up to twice the fitted size, the terminal
+// then panned in its box with the cursor kept in view; smaller; back to
+// fit; the choice kept for the next visit. The viewport never blocks
+// pinch zoom.
+async function textSize(browser, site) {
+  const page = await openPage(browser, site, kLaptop);
+  const viewport = await page.$eval('meta[name="viewport"]', (meta) => meta.content);
+  expect(!/user-scalable\s*=\s*(no|0)|maximum-scale/.test(viewport), `the viewport blocks zoom: ${viewport}`);
+  const font = () => page.evaluate(() => window.cricketPage.size().font);
+  const fitted = await font();
+  const press = async (id, times = 1) => {
+    for (let time = 0; time < times; time += 1) {
+      await page.click(`#${id}`);
+    }
+  };
+  await press('text-larger');
+  expect(await font() === Math.round(fitted * 1.25), `one step larger is ${await font()} px from ${fitted}`);
+  await press('text-larger', 6);
+  expect(await font() === Math.round(fitted * 2), `the largest is ${await font()} px from ${fitted}`);
+  await page.focus('.xterm-helper-textarea');
+  await answer(page, '2');
+  await answer(page, '1');
+  await answer(page, 'x');
+  const view = await page.evaluate(() => {
+    const box = document.getElementById('terminal');
+    const cells = document.querySelector('.xterm-screen').getBoundingClientRect();
+    const { rows, columns } = window.cricketPage.size();
+    const cursor = window.cricketPage.cursor();
+    const outer = box.getBoundingClientRect();
+    const cellHeight = cells.height / rows;
+    const cursorTop = cells.top + cursor.y * cellHeight;
+    return { columns, rows, wider: box.scrollWidth > box.clientWidth, cursorTop, cursorBottom: cursorTop + cellHeight,
+      boxTop: outer.top, boxBottom: outer.top + box.clientHeight };
+  });
+  expect(view.columns >= 80 && view.rows >= kBallScreenRows && view.wider,
+    `at twice the size the terminal is ${view.columns}x${view.rows}, wider than its box: ${view.wider}`);
+  expect(view.cursorTop >= view.boxTop - 1 && view.cursorBottom <= view.boxBottom + 1,
+    `the cursor is out of view: ${JSON.stringify(view)}`);
+  await page.reload();
+  await waitForScreen(page, kFirstMenu);
+  expect(await font() === Math.round(fitted * 2), `after a reload the font is ${await font()} px`);
+  await press('text-fit');
+  expect(await font() === fitted, `back to fit the font is ${await font()} px, not ${fitted}`);
+  await press('text-smaller');
+  expect(await font() < fitted, `smaller is ${await font()} px from ${fitted}`);
+  await press('text-fit');
+  await page.reload();
+  await waitForScreen(page, kFirstMenu);
+  expect(await font() === fitted, `after a reload at fit the font is ${await font()} px`);
+  expect(page.problems.length === 0, page.problems.join('\n'));
+  await page.close();
+}
+
+// Tab leaves the terminal for the page's link and buttons (the rules
+// first), and Shift-Tab comes back.
 async function tabbing(browser, site) {
   const page = await openPage(browser, site, kLaptop);
   const focused = () => page.evaluate(() => document.activeElement.className || document.activeElement.id ||
     document.activeElement.tagName);
   await page.keyboard.press('Tab');
-  expect(await focused() === 'read-screen', `Tab went to ${await focused()}`);
+  expect(await focused() === 'rules', `Tab went to ${await focused()}`);
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
@@ -482,7 +789,25 @@ async function screenReader(browser, site) {
   await page.click('#read-screen');
   words = await heard();
   expect(words.includes('Pakistan Score'), `the screen read on demand lacks the board: ${words}`);
+  expect(!/\/\/\/\/|----|\*\*\*\*/.test(words), `the screen is read with its rule lines: ${words}`);
+  const focused = await page.evaluate(() => document.activeElement.className);
+  expect(focused.includes('xterm-helper-textarea'), `after Read the screen the focus is on "${focused}"`);
   await page.close();
+
+  // An answer the game does not take is heard, with the question again.
+  const refused = await openPage(browser, site, kLaptop);
+  for (const answerText of ['2', '1', 'x', '1', '1', '2', '1', '1 2']) {
+    await answer(refused, answerText);
+  }
+  await waitForScreen(refused, kBallPrompt);
+  for (const wrong of ['9', 'abc', '12', '']) {
+    const before = await refused.evaluate(() => window.cricketPage.spokenCount());
+    await answer(refused, wrong);
+    await refused.waitForFunction((count) => window.cricketPage.spokenCount() > count, {}, before);
+    const said = await refused.$eval('#spoken', (node) => node.textContent.replace(/\s+/g, ' ').trim());
+    expect(said === `That answer was not taken. ${kBallPrompt}`, `after "${wrong}" the page says: ${said}`);
+  }
+  await refused.close();
 }
 
 // A page of the web: what it is, its icon and colour, installable, and
@@ -499,6 +824,14 @@ async function webApp(browser, folder) {
   expect(/cricket/i.test(head.title) && /cricket game/.test(head.description) && head.theme !== '',
     `the page says of itself: ${JSON.stringify(head)}`);
   expect(host.requests['favicon.ico'] === undefined, 'the browser looked for favicon.ico');
+  // The game's script and wasm are asked for with the page (preloaded),
+  // and the page's own requests for them take the preloaded ones (the
+  // service worker fetches them again for its cache).
+  const early = await page.evaluate(() => ['cricket_streamed.wasm', 'cricket_streamed.js'].map((name) =>
+    performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith(`/${name}`))
+      .map((entry) => entry.initiatorType)));
+  expect(early.every((kinds) => kinds.length === 1 && kinds[0] === 'link'),
+    `the page asked for the game's files as ${JSON.stringify(early)}`);
   const cacheName = /const kCache = '([^']+)'/.exec(fs.readFileSync(path.join(folder, 'service_worker.js'),
     'utf8'))[1];
   await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true), { timeout: 15000 });
@@ -517,6 +850,12 @@ async function webApp(browser, folder) {
   await page.focus('.xterm-helper-textarea');
   await answer(page, '2');
   await waitForScreen(page, kPlayersMenu);
+  // The rules are kept too.
+  await page.goto(`${host.url}rules.html`);
+  expect(/HOW A BALL IS DECIDED/.test(await page.evaluate(() => document.body.innerText)), 'no rules offline');
+  // The page by its own name is the page kept as the site's address.
+  await page.goto(`${host.url}index.html`);
+  await waitForScreen(page, kFirstMenu);
   await page.close();
 }
 
@@ -588,6 +927,12 @@ async function main() {
       inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
     ['a phone turned on its side and back, and a tablet, keep the whole screen', inContext((browser) => turning(browser, site.url))],
     ['Tab leaves the terminal and comes back', inContext((browser) => tabbing(browser, site.url))],
+    ['the first visit: title, hint, rules, and a word without JavaScript',
+      inContext((browser) => firstVisit(browser, site.url))],
+    ['the text is made larger, smaller and fit again, and kept', inContext((browser) => textSize(browser, site.url))],
+    ['every control within reach at 320x568 and 568x320', inContext((browser) => smallestPhone(browser, site.url))],
+    [`the cursor${browserName === 'chromium' ? ' still under less motion, outlined in forced colours' :
+      ' blinks'}`, inContext((browser) => cursor(browser, site.url))],
     [`a screen reader hears each answer, and the board on demand (${browserName === 'chromium' ?
       'the accessibility tree' : 'the live region'})`,
       inContext((browser) => screenReader(browser, site.url))],

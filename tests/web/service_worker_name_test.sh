@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The service worker's cache is named from the site's content: the same
 # files give the same name, one byte changed in any file a new one, and
-# the files it keeps are every file of the site but itself and the page's
-# build for opening from disk.
+# the files it keeps are every file of the site, each once, but itself and
+# the page's build for opening from disk (the page is kept as './', and a
+# changed page is a new name too).
 #
 #   tests/web/service_worker_name_test.sh CMAKE TEMPLATE SCRIPT
 set -euo pipefail
@@ -25,6 +26,8 @@ first=$(name)
 again=$(name)
 printf 'const a = 2;\n' >"$site/page.js"
 changed=$(name)
+printf '<p>other page</p>\n' >"$site/index.html"
+page_changed=$(name)
 printf 'other disk' >"$site/cricket.js"
 disk_changed=$(name)
 files=$(sed -n 's/^const kFiles = \[\(.*\)\];$/\1/p' "$site/service_worker.js")
@@ -37,7 +40,8 @@ fail() {
 [[ $first =~ ^cricket-chase-[0-9a-f]{16}$ ]] || fail "the cache name is '$first'"
 [ "$first" = "$again" ] || fail "the same files gave two names: $first, $again"
 [ "$first" != "$changed" ] || fail "a changed page.js kept the name $first"
-[ "$changed" = "$disk_changed" ] || fail "cricket.js, which the worker does not keep, changed the name"
-[ "$files" = "'./', 'cricket_streamed.wasm', 'index.html', 'page.js'" ] || fail "the worker keeps $files"
+[ "$changed" != "$page_changed" ] || fail "a changed index.html kept the name $changed"
+[ "$page_changed" = "$disk_changed" ] || fail "cricket.js, which the worker does not keep, changed the name"
+[ "$files" = "'./', 'cricket_streamed.wasm', 'page.js'" ] || fail "the worker keeps $files"
 [ "$failed" = 0 ] && echo "service worker name: ok ($first, then $changed)"
 exit "$failed"

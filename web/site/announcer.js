@@ -50,5 +50,63 @@
     return 'The game is over.';
   }
 
-  exports.CricketAnnouncer = { spokenLines, endWords };
+  /// The rows of the screen to read out: the text of each row, without
+  /// the rule lines of slashes, dashes and stars and the blank rows.
+  function readableRows(rows) {
+    return rows.map((row) => row.replace(/\s+/g, ' ').trim())
+      .filter((row) => row !== '' && !kRule.test(row));
+  }
+
+  const plural = (count, one) => `${count} ${one}${count === 1 ? '' : 's'}`;
+
+  /// The result of an innings in a player's words, from the numbers the
+  /// game tells the page at its end: { end: 'won', 'lost' or 'left',
+  /// total, wickets, overs, balls, oversLimit (0 or fewer: no limit),
+  /// target }. The result banner's own words come first, then the margin,
+  /// the score and the target chased.
+  function resultWords(result) {
+    // An innings won off an over's last ball ends before that over is
+    // counted: its balls are told as six.
+    const bowled = result.overs * 6 + result.balls;
+    const score = `${result.wickets >= 10 ? `${result.total} all out` : `${result.total} for ${result.wickets}`}` +
+      ` in ${Math.floor(bowled / 6)}.${bowled % 6} overs, chasing ${result.target}`;
+    if (result.end === 'won') {
+      const spare = result.oversLimit > 0 ? result.oversLimit * 6 - bowled : 0;
+      const margin = result.oversLimit <= 0 ? `with ${plural(10 - result.wickets, 'wicket')} to spare` :
+        spare > 0 ? `with ${plural(spare, 'ball')} to spare` : 'off the last ball';
+      return `You have won the match ${margin}: ${score}`;
+    }
+    if (result.end === 'lost') {
+      const short = result.target - result.total;
+      return `You lost the game ${short === 0 ? 'with the scores level' : `by ${plural(short, 'run')}`}: ${score}`;
+    }
+    return `You left the game: ${score}`;
+  }
+
+  /// What to say for each turn of a game: the turn's own lines, or, when
+  /// the game asks again having written nothing (an answer it did not
+  /// take), that it was not taken and the question once more.
+  class TurnAnnouncer {
+    constructor() {
+      this.question = '';
+      this.refusals = 0;
+    }
+
+    /// The lines to say for the text of one turn.
+    linesFor(text) {
+      const lines = spokenLines(text);
+      if (text === '' && this.question !== '') {
+        this.refusals += 1;
+        // A live region says again only a text that changed: the same
+        // refusal twice in a row differs by a space that is not read.
+        return [`That answer was not taken.${this.refusals % 2 === 0 ? '\u00a0' : ''}`, this.question];
+      }
+      if (lines.length > 0) {
+        this.question = lines[lines.length - 1];
+      }
+      return lines;
+    }
+  }
+
+  exports.CricketAnnouncer = { spokenLines, endWords, readableRows, resultWords, TurnAnnouncer };
 })(typeof module === 'object' ? module.exports : window);

@@ -32,8 +32,9 @@
   class GameHost {
     /// terminal: the xterm.js Terminal; callbacks: onStart() before each
     /// game, onTurn(text) with what the game wrote since the player last
-    /// answered, each time it waits for keys and at its end, onOver(status)
-    /// when it ends, onRefused() for a paste too large, onFailure(message).
+    /// answered, each time it waits for keys and at its end, onOver(status,
+    /// result) when it ends (result: the innings' numbers as the game told
+    /// them, or null when it ended before an innings did), onRefused() for a paste too large, onFailure(message).
     constructor(terminal, callbacks) {
       this.terminal = terminal;
       this.callbacks = callbacks;
@@ -138,6 +139,7 @@
         input: new InputQueue(),
         over: false,
         status: null,
+        result: null,
         turn: [],  // what the game wrote since the player last answered
       };
       this.game = game;
@@ -159,6 +161,11 @@
           this.hold(bytes);
           game.turn.push(bytes);
         },
+        // The game tells the innings' result as numbers as the innings
+        // ends (os/innings_result_wasm.cpp).
+        cricketResult: (end, total, wickets, overs, balls, oversLimit, target) => {
+          game.result = { end, total, wickets, overs, balls, oversLimit, target };
+        },
         // Emscripten reports a wait for keys as an exit of main; the game
         // has not ended then. Either way the exit must not return to the
         // game.
@@ -169,7 +176,7 @@
             game.status = status;
             this.keys.drop();
             this.callbacks.onTurn(this.turnText(game));
-            this.callbacks.onOver(status);
+            this.callbacks.onOver(status, game.result);
           }
           throw thrown;
         },
@@ -208,7 +215,7 @@
     load() {
       const fromDisk = window.location.protocol === 'file:';
       if (!fromDisk) {
-        const wasm = fetch('cricket_streamed.wasm');
+        const wasm = fetch('cricket_streamed.wasm').then((response) => this.counted(response));
         this.compiled = typeof WebAssembly.compileStreaming === 'function' ?
           WebAssembly.compileStreaming(wasm) :
           wasm.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
@@ -220,6 +227,31 @@
         this.callbacks.onFailure(`The game could not be loaded (${script.src}).`);
       });
       document.body.appendChild(script);
+    }
+
+    // The wasm's response as it arrives, its bytes counted on the way to
+    // the compiler for the page's loading line (compiling still starts
+    // with the first bytes).
+    counted(response) {
+      if (!response.ok || response.body === null || typeof ReadableStream !== 'function') {
+        return response;
+      }
+      const total = Number(response.headers.get('Content-Length')) || 0;
+      let loaded = 0;
+      const reader = response.body.getReader();
+      const counting = new ReadableStream({
+        pull: (controller) => reader.read().then(({ done, value }) => {
+          if (done) {
+            controller.close();
+            return;
+          }
+          loaded += value.length;
+          this.callbacks.onLoading(loaded, total);
+          controller.enqueue(value);
+        }),
+        cancel: (reason) => reader.cancel(reason),
+      });
+      return new Response(counting, { status: response.status, headers: response.headers });
     }
 
     /// True while the game waits for keys with none kept or typed ahead and
