@@ -297,7 +297,7 @@ in_hung_up_terminal() {
   local command
   printf -v command '%q ' "$@"
   rm -f "$scratch/$label.status"
-  tmux -L "$server" new-session -d -x 80 -y 30 \
+  tmux -L "$server" new-session -d -x 80 -y 34 \
     "cd '$dir' && sh -c '$setup; $command 2>\"$scratch/$label.err\"; echo \$? >\"$scratch/$label.status\"'"
   local _
   for _ in {1..100}; do
