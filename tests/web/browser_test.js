@@ -660,6 +660,10 @@ async function cursor(browser, site) {
     await session.send('Emulation.setEmulatedMedia',
       { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
     await answer(page, '2');
+    // The page hears of the change in an event of its own and the
+    // terminal redraws its cursor on a later frame: give both a moment.
+    await page.waitForFunction(() => document.querySelector('.xterm-rows .xterm-cursor-blink') === null,
+      { timeout: 3000 }).catch(() => {});
     now = await looks();
     expect(now !== null && !now.blinks && now.animation === 'none',
       `under less motion the cursor blinks: ${JSON.stringify(now)}`);
