@@ -42,15 +42,9 @@ void LineBuffer::add(const Shown& text) {
 }
 
 // As a stream writes a number: decimal digits, a minus sign when below 0.
-// Most numbers on the scoreboard are a single digit (the runs of those yet
-// to bat, the balls of the over, the wickets), which is one character.
-void LineBuffer::add(long long number) {
+void LineBuffer::add_digits(long long number) {
   constexpr std::size_t kLongestNumber = 20;  // "-9223372036854775808"
   make_room_for(kLongestNumber);
-  if (number >= 0 && number <= 9) {
-    line_[size_++] = static_cast<char>('0' + number);
-    return;
-  }
   const std::to_chars_result written = std::to_chars(line_ + size_, line_ + kRoom, number);
   size_ = static_cast<std::size_t>(written.ptr - line_);
 }

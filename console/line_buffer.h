@@ -72,7 +72,17 @@ class LineBuffer {
   void add(char character) { add(std::string_view(&character, 1)); }
   void add(bool truth) { add(truth ? 1LL : 0LL); }
   void add(int number) { add(static_cast<long long>(number)); }
-  void add(long long number);
+  // Most numbers on the scoreboard are a single digit (the runs of those
+  // yet to bat, the balls of the over, the wickets): one character, put
+  // here inline.
+  void add(long long number) {
+    if (number >= 0 && number <= 9 && size_ < kRoom) {
+      line_[size_++] = static_cast<char>('0' + number);
+    } else {
+      add_digits(number);
+    }
+  }
+  void add_digits(long long number);
   // A stream writes these as characters, not numbers: say which is meant.
   void add(signed char) = delete;
   void add(unsigned char) = delete;

@@ -21,7 +21,7 @@ void myscore::draw_scoreboard() const {
   board.say_line();
   for (int n = 1; n <= kPlayersInTeam; ++n) {
     const int status = team.get_status(n);
-    board.say(console::shown(team.get_name(n)), "                          ", SHOW_STATUS(status),
+    board.say(console::shown(team.get_name(n)), "                          ", status_text(status),
               "                    ", team.get_run(n));
     if (status != PlayerStatus::YetToBat) {
       board.say("(", team.get_ball(n), ")");

@@ -33,7 +33,7 @@ void copy_cut(char* dest, std::string_view text, int capacity) {
 
 }  // namespace
 
-const char* SHOW_STATUS(int status) {
+std::string_view status_text(int status) {
   switch (status) {
     case PlayerStatus::YetToBat:
       return "";
@@ -51,6 +51,9 @@ const char* SHOW_STATUS(int status) {
       return "Unknown";
   }
 }
+
+// Each text is a whole literal, so its data ends with the NUL a C string needs.
+const char* SHOW_STATUS(int status) { return status_text(status).data(); }
 
 // Everything starts at zero so that nothing is ever read unset, even in the
 // two-player mode whose roster is never filled.

@@ -28,6 +28,8 @@ struct PlayerEntry {
 /// The text shown on the scoreboard for a status code; "Unknown" for a code
 /// outside 0 to 5.
 const char* SHOW_STATUS(int status);
+/// The same text with its length, for the scoreboard drawn before every ball.
+std::string_view status_text(int status);
 
 class teammanagement {
  public:
