@@ -3,6 +3,8 @@
 
 #include "roster/teammanagement.h"
 
+// ---- Names the game's rules fix -------------------------------------------
+
 /// One innings chased against the computer's target.
 class OnePlayer {
  public:

@@ -3,6 +3,8 @@
 // the directory the game is started from or in the game's installed data
 // folder (os/data_location.h).
 
+// ---- Names the game's rules fix -------------------------------------------
+
 /// Shows the page as the file holds it (control characters other than tab,
 /// line feed and carriage return shown as '?', a byte-order mark at its
 /// start left out), waits for one character and clears the screen. A page

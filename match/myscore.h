@@ -4,6 +4,8 @@
 
 #include "roster/teammanagement.h"
 
+// ---- The project's own names ----------------------------------------------
+
 /// Legal balls in an over; wides and no-balls are bowled again.
 constexpr int kBallsPerOver = 6;
 
@@ -21,15 +23,14 @@ struct InningsStart {
   long long overs_done;
 };
 
+// ---- Names the game's rules fix -------------------------------------------
+
 class myscore {
  public:
+  // ---- Names the game's rules fix -----------------------------------------
   /// The set-up dialogue of the one-player game: skill, team, overs, the
   /// opponent's target and the opening pair.
   myscore();
-
-  /// An innings ready to play from a given roster and start, with the two
-  /// openers marked Not Out and no dialogue.
-  myscore(const teammanagement& side, const InningsStart& start);
 
   /// Plays the innings ball by ball until it is won, lost or left with 7.
   void show();
@@ -44,12 +45,18 @@ class myscore {
   bool wicket();
   bool over_complete();
 
-  const teammanagement& roster() const { return team; }
+  // ---- The project's own names --------------------------------------------
+  /// An innings ready to play from a given roster and start, with the two
+  /// openers marked Not Out and no dialogue.
+  myscore(const teammanagement& side, const InningsStart& start);
+
+  const teammanagement& get_roster() const { return team; }
   int get_target() const { return target; }
   int get_striker() const { return striker; }
   int get_non_striker() const { return non_striker; }
 
  private:
+  // ---- The project's own names --------------------------------------------
   void draw_scoreboard() const;
   void read_delivery();
   void choose_openers();
@@ -58,6 +65,7 @@ class myscore {
   void tell_result() const;
   bool won() const { return team.get_Total() > target; }
 
+  // ---- Names the game's rules fix -----------------------------------------
   int striker;
   int non_striker;
   int balls_in_over;

@@ -1,6 +1,8 @@
 #pragma once
 // How hard the computer bowls and how runs are scored, and the menu that asks.
 
+// ---- Names the game's rules fix -------------------------------------------
+
 /// The three skill levels.
 namespace SkillLevel {
 enum : int { Amateur = 1, SemiPro = 2, Pro = 3 };

@@ -88,7 +88,9 @@ void teammanagement::Set_Out(int n, int status, int m) {
   Set_Status(m, PlayerStatus::NotOut);
 }
 
-void teammanagement::set_t_name(std::string_view name) { copy_cut(t_name, name, kTeamNameLength); }
+void teammanagement::set_team_name(std::string_view name) {
+  copy_cut(t_name, name, kTeamNameLength);
+}
 
 void teammanagement::set_player(int n, std::string_view name, int type_code) {
   if (PlayerEntry* player = entry(n)) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the player wants done about the batting side, and the menu that asks.
 
+// ---- Names the game's rules fix -------------------------------------------
+
 /// The three ways of getting a batting side.
 namespace TeamOption {
 enum : int { PreDefined = 1, OwnTeam = 2, ModifyTeam = 3 };

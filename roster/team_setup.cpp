@@ -46,7 +46,7 @@ void teammanagement::management() {
 void teammanagement::func1() {
   const int choice = run_menu(kTeamMenu);
   const char* team = kTeamNames[choice - 1];
-  set_t_name(team);
+  set_team_name(team);
   console::use_needed_file(team, kTeamFileCannotBeRead,
                            [this](const std::string& text) { read_team_file(text, *this); });
   reset_extras();
@@ -57,7 +57,7 @@ void teammanagement::func2() {
   console::say_line("Enter your team name(Less than 20 characters)");
   char team[kTeamNameLength + kCutLookahead + 1] = {};
   const std::size_t team_length = console::read_word(team, sizeof team);
-  set_t_name({team, team_length});
+  set_team_name({team, team_length});
   printInstruction("instud.txt");
   console::say_line("Enter the players as specified in the instruction");
   for (int n = 1; n <= kPlayersInTeam; ++n) {
