@@ -1,5 +1,6 @@
 #pragma once
 // The two game modes; each constructor is the whole mode.
+// In game_modes.cpp; tested through the golden transcripts.
 
 #include "roster/teammanagement.h"
 

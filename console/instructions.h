@@ -2,6 +2,7 @@
 // The instruction pages that explain the game; they are plain text files in
 // the directory the game is started from or in the game's installed data
 // folder (os/data_location.h).
+// In instructions.cpp; tested in tests/instructions_test.cpp.
 
 // ---- Names the game's rules fix -------------------------------------------
 

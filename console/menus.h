@@ -1,6 +1,7 @@
 #pragma once
 // Numbered menus: every menu writes its lines, reads one number and asks
 // again until the number is one of its choices.
+// In menus.cpp; tested in tests/menus_test.cpp.
 
 #include <cstddef>
 

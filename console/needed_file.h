@@ -3,6 +3,7 @@
 // or a read fails part of the way, the player is told in the game's own
 // words on standard output, whoever mends it learns why on standard error,
 // and the game ends with exit status 1.
+// In needed_file.cpp and, for use_needed_file, here.
 
 #include <string>
 

@@ -3,6 +3,8 @@
 // file descriptors 0 and 1 that remember why a read or a write failed, so a
 // broken console can end the game with its reason instead of being taken
 // for the end of input or ignored.
+// In standard_streams.cpp; tested in tests/standard_streams_test.cpp and
+// tests/descriptor_output_test.cpp.
 
 #include <cstddef>
 #include <istream>

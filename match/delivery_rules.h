@@ -2,6 +2,7 @@
 // The rules of a single ball: the computer's number at each skill level, what
 // a pair of numbers means, which kind of wicket falls and what a shot is
 // worth. Every draw is one call of game_random(); the callers seed it.
+// In delivery_rules.cpp; tested in tests/delivery_rules_test.cpp.
 
 // ---- Names the game's rules fix -------------------------------------------
 

@@ -2,6 +2,7 @@
 // The clock that seeds the computer's numbers. The game reads the current
 // time in whole seconds from here and nowhere else, so a test can put its
 // own seconds in and know every number the computer will play.
+// In game_clock.cpp; tested in tests/clock_script_test.cpp.
 
 #include <ctime>
 

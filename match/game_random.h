@@ -4,6 +4,7 @@
 // every system and with every compiler and library, so a Windows and a
 // Linux build play the same game, and a test that scripts the clock knows
 // each number the computer will play.
+// In game_random.cpp; tested in tests/game_random_test.cpp.
 
 /// Starts the sequence afresh from `seed` (0 counts as 1). Seeding again
 /// with the same number as the last seeding, as the clock does while its second

@@ -1,6 +1,17 @@
 #pragma once
 // The innings the player bats: who is at the crease, the over and wicket
-// counts, the batting side's roster and the target to beat.
+// counts, the batting side's roster and the target to beat. Its code is in
+// seven files, one for each part of the innings:
+//   innings_setup.cpp     the constructors, autoScore and choose_openers
+//   delivery_loop.cpp     show, read_delivery, pause_after_banner, tell_result
+//   scoreboard.cpp        draw_scoreboard
+//   scoring_delivery.cpp  add_run
+//   wide_or_no_ball.cpp   extra1
+//   wicket_fall.cpp       wicket and read_new_batsman
+//   over_end.cpp          over_complete
+// and the banners they write in innings_banners.h. Tested in
+// tests/innings_setup_test.cpp, tests/delivery_loop_test.cpp and
+// tests/innings_writes_test.cpp.
 
 #include "roster/teammanagement.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // How hard the computer bowls and how runs are scored, and the menu that asks.
+// In skill_level.cpp; tested in tests/menus_test.cpp.
 
 // ---- Names the game's rules fix -------------------------------------------
 

@@ -8,6 +8,8 @@
 // nor does reading: a file whose read would block is refused as one whose
 // read failed.
 // A UTF-8 byte-order mark at its very start is not part of its text.
+// In data_file.cpp, over the system's side in data_file_platform.h; tested
+// in tests/data_file_test.cpp (and _posix, _linux and _win32 beside it).
 
 #include <cstddef>
 #include <string>

@@ -4,6 +4,8 @@
 // implements them, chosen by the build. The file is read through
 // os/descriptor_io.h, whose reads are made again after a signal on
 // every system and never wait: a read that would block refuses the file.
+// In data_file_posix.cpp and data_file_win32.cpp; tested in
+// tests/data_file_posix_test.cpp, _linux_test.cpp and _win32_test.cpp.
 
 namespace data_file_platform {
 

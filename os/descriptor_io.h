@@ -5,6 +5,7 @@
 // takes nothing is an error rather than a loop without end. The standard
 // streams and the data files both read through here; a data file's read is
 // never waited on.
+// In descriptor_io.cpp; tested in tests/descriptor_io_test.cpp.
 
 #include <cstddef>
 

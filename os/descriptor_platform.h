@@ -5,6 +5,9 @@
 // after a signal and wait on a descriptor that does not block, are the same
 // on every system (os/descriptor_io.h). The build picks the file for
 // the platform.
+// In descriptor_posix.cpp, descriptor_win32.cpp and, for the browser,
+// descriptor_wasm.cpp; tested through the standard streams
+// (tests/standard_streams_test.cpp).
 
 #include <climits>
 #include <cstddef>

@@ -1,5 +1,6 @@
 #pragma once
 // What the player wants done about the batting side, and the menu that asks.
+// In team_option.cpp; tested in tests/menus_test.cpp.
 
 // ---- Names the game's rules fix -------------------------------------------
 

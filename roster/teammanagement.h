@@ -2,6 +2,10 @@
 // The batting side's roster: the team name, eleven players in batting order
 // and the extras the side has been given. Players are named by the number the
 // team listing shows, 1 to 11.
+// In two files: teammanagement.cpp, the record (the constructor, scoring,
+// SHOW_STATUS and filling the roster), and team_setup.cpp, team setup
+// (management, func1, func2, func3 and printteam); the reads are inline
+// here. Tested in tests/roster_test.cpp and tests/team_setup_test.cpp.
 
 #include <string_view>
 
@@ -38,7 +42,7 @@ class teammanagement {
   // ---- Names the game's rules fix -----------------------------------------
   teammanagement();
 
-  // Scoring. The reads are inline, here: the scoreboard makes some fifty of
+  // Scoring (teammanagement.cpp). The reads are inline, here: the scoreboard makes some fifty of
   // them before every ball. A number outside 1 to 11 names no player: reads
   // give 0 or "" and writes do nothing.
   void Set_Status(int n, int status);
@@ -75,7 +79,7 @@ class teammanagement {
   /// Player n gets the dismissal status, then player m comes in Not Out.
   void Set_Out(int n, int status, int m);
 
-  // Team setup.
+  // Team setup (team_setup.cpp).
   /// Sets the team up the way team_option asks and lists it.
   void management();
   /// A predefined team loaded from its team file.
@@ -90,7 +94,7 @@ class teammanagement {
   int team_option;
 
   // ---- The project's own names --------------------------------------------
-  // Filling the roster. A name longer than its capacity in bytes is cut on a
+  // Filling the roster (teammanagement.cpp). A name longer than its capacity in bytes is cut on a
   // whole character: a UTF-8 character that would not fit whole is left out,
   // with the rest, so no name ends in part of one. A NUL, which a terminated
   // name cannot hold, is kept as the '?' it shows as, one byte like any

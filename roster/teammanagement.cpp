@@ -1,7 +1,8 @@
+#include "roster/teammanagement.h"
+
 #include <cstddef>
 
 #include "console/shown_text.h"
-#include "roster/teammanagement.h"
 
 namespace {
 
