@@ -33,9 +33,9 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "match/game_clock.h"
+#include "match/delivery_rules.h"
+#include "match/game_random.h"
 #include "match/myscore.h"
-#include "match/skill_level.h"
 #include "os/descriptor_io.h"
 #include "tests/support/clock_script.h"
 #include "tests/support/test_team.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "os/descriptor_io.h"
-#include "os/standard_descriptors.h"
 
 namespace standard_streams {
 

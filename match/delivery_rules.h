@@ -11,6 +11,12 @@ namespace DeliveryResult {
 enum : int { Runs = 2, Extra = 3, Wicket = 4, Exit = 7 };
 }
 
+/// The skill levels: how the computer draws its number at each (comp_input)
+/// and what a shot is worth (run_nonpro at 1 and 2, run_pro at 3).
+namespace SkillLevel {
+enum : int { Amateur = 1, SemiPro = 2, Pro = 3 };
+}
+
 /// How the batsman was out; his status becomes the kind plus 2.
 namespace WicketKind {
 enum : int { Lbw = 0, RunOut = 1, BowledOut = 2, CaughtOut = 3 };

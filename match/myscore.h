@@ -2,7 +2,8 @@
 // The innings the player bats: who is at the crease, the over and wicket
 // counts, the batting side's roster and the target to beat. Its code is in
 // seven files, one for each part of the innings:
-//   innings_setup.cpp     the constructors, autoScore and choose_openers
+//   innings_setup.cpp     ChooseLevel, the constructors, autoScore and
+//                         choose_openers
 //   delivery_loop.cpp     show, read_delivery, pause_after_banner, tell_result
 //   scoreboard.cpp        draw_scoreboard
 //   scoring_delivery.cpp  add_run
@@ -35,6 +36,10 @@ struct InningsStart {
 };
 
 // ---- Names the game's rules fix -------------------------------------------
+
+/// The skill menu, the set-up's first question: returns the SkillLevel
+/// (match/delivery_rules.h) and clears the screen after a valid choice.
+int ChooseLevel();
 
 class myscore {
  public:

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "os/descriptor_io.h"
-#include "os/standard_descriptors.h"
 
 namespace os {
 namespace {

@@ -33,7 +33,7 @@ constexpr int kNotPlain = -2;
 /// the kernel's log) says so instead.
 int open_regular(const char* path);
 
-/// Whether fd is the same file as the game's standard output (os/standard_descriptors.h).
+/// Whether fd is the same file as the game's standard output (os/descriptor_platform.h).
 bool is_standard_output(int fd);
 
 void close_file(int fd);

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "os/data_file_platform.h"
-#include "os/standard_descriptors.h"
+#include "os/descriptor_platform.h"
 
 namespace data_file_platform {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "os/data_file_platform.h"
-#include "os/standard_descriptors.h"
+#include "os/descriptor_platform.h"
 
 namespace data_file_platform {
 namespace {

@@ -12,6 +12,17 @@
 #include <climits>
 #include <cstddef>
 
+namespace os {
+
+/// The three descriptors every program is started with, on every system:
+/// the keyboard's bytes come in on the first, the game's screen goes out on
+/// the second, and a line for whoever mends a problem on the third.
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
+
+}  // namespace os
+
 namespace descriptor_platform {
 
 /// The most bytes one read or write is asked to move, on every system: what

@@ -14,7 +14,6 @@
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
-#include "os/standard_descriptors.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
-#include "os/standard_descriptors.h"
 #include "os/typed_text.h"
 
 namespace descriptor_platform {

@@ -1,4 +1,5 @@
-// The three ways of getting a batting side, and the team listing.
+// The team-option menu, the three ways of getting a batting side, and the
+// team listing (roster/teammanagement.h).
 
 #include <cstddef>
 
@@ -8,7 +9,6 @@
 #include "console/needed_file.h"
 #include "console/shown_text.h"
 #include "roster/team_file.h"
-#include "roster/team_option.h"
 #include "roster/teammanagement.h"
 
 namespace {
@@ -26,6 +26,12 @@ constexpr int kLastRenamable = 10;
 constexpr const char* kTeamFileCannotBeRead = "Could not open team file";
 
 }  // namespace
+
+int ChooseTeam() {
+  static const char* const kChoices[] = {"1. Choose a Pre-Defined team", "2. Make your own team",
+                                         "3. Modify a team"};
+  return run_menu(kChoices);
+}
 
 void teammanagement::management() {
   switch (team_option) {

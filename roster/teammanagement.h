@@ -4,8 +4,8 @@
 // team listing shows, 1 to 11.
 // In two files: teammanagement.cpp, the record (the constructor, scoring,
 // SHOW_STATUS and filling the roster), and team_setup.cpp, team setup
-// (management, func1, func2, func3 and printteam); the reads are inline
-// here. Tested in tests/roster_test.cpp and tests/team_setup_test.cpp.
+// (ChooseTeam, management, func1, func2, func3 and printteam); the reads
+// are inline here. Tested in tests/roster_test.cpp and tests/team_setup_test.cpp.
 
 #include <string_view>
 
@@ -36,6 +36,14 @@ struct PlayerEntry {
 /// The text shown on the scoreboard for a status code; "Unknown" for a code
 /// outside 0 to 5.
 const char* SHOW_STATUS(int status);
+
+/// The three ways of getting a batting side: the roster's team_option.
+namespace TeamOption {
+enum : int { PreDefined = 1, OwnTeam = 2, ModifyTeam = 3 };
+}
+
+/// The team-option menu (team_setup.cpp); leaves it on the screen.
+int ChooseTeam();
 
 class teammanagement {
  public:

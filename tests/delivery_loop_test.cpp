@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/delivery_rules.h"
 #include "match/myscore.h"
-#include "match/skill_level.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_team.h"
 

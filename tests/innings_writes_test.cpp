@@ -13,8 +13,8 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
+#include "match/delivery_rules.h"
 #include "match/myscore.h"
-#include "match/skill_level.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_team.h"
 
