@@ -7,7 +7,7 @@
 // In data_file_posix.cpp and data_file_win32.cpp; tested in
 // tests/data_file_posix_test.cpp, _linux_test.cpp and _win32_test.cpp.
 
-namespace data_file_platform {
+namespace os {
 
 /// What a path leads to, links followed.
 enum class PathKind {
@@ -38,4 +38,4 @@ bool is_standard_output(int fd);
 
 void close_file(int fd);
 
-}  // namespace data_file_platform
+}  // namespace os

@@ -11,9 +11,7 @@
 
 #include "os/descriptor_platform.h"
 
-namespace descriptor_io {
-
-using descriptor_platform::Readiness;
+namespace os {
 
 /// The single calls the loops are made of: the system's own
 /// (os/descriptor_platform.h) or, in a test, stand-ins.
@@ -61,4 +59,4 @@ inline bool write_all(int fd, const char* data, std::size_t size,
   return put == static_cast<long long>(size) || write_rest(fd, data, size, put, calls);
 }
 
-}  // namespace descriptor_io
+}  // namespace os

@@ -21,10 +21,6 @@ constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
 
-}  // namespace os
-
-namespace descriptor_platform {
-
 /// The most bytes one read or write is asked to move, on every system: what
 /// the narrowest count of them (an int, on Windows and in the browser) holds.
 /// The loops around the calls ask again for the rest.
@@ -62,4 +58,4 @@ Readiness wait_until_ready(int fd, bool for_output);
 /// pressed after this; input from a file or a pipe is left as it is.
 void discard_typed_ahead(int fd);
 
-}  // namespace descriptor_platform
+}  // namespace os

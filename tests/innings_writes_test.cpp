@@ -33,11 +33,9 @@ long long no_read(int /*fd*/, char* /*buffer*/, std::size_t /*size*/) {
   return -1;
 }
 
-descriptor_io::Readiness no_wait(int /*fd*/, bool /*for_output*/) {
-  return descriptor_io::Readiness::failed;
-}
+os::Readiness no_wait(int /*fd*/, bool /*for_output*/) { return os::Readiness::failed; }
 
-const descriptor_io::SystemCalls kCountedWrites{no_read, count_write, no_wait};
+const os::SystemCalls kCountedWrites{no_read, count_write, no_wait};
 
 // The game's own standard output over a descriptor whose writes are
 // counted instead of made.
