@@ -2,8 +2,22 @@
 
 #include "console/console.h"
 #include "console/instructions.h"
+#include "console/menus.h"
 #include "match/myscore.h"
-#include "roster/team_option.h"
+
+int run_cricket() {
+  static const char* const kMainMenu[] = {"1. General Instructions :\n", "2. Go to game :"};
+  static const char* const kPlayersMenu[] = {"1. One player", "2. Two player"};
+  if (run_menu(kMainMenu) == 1) {
+    printInstruction("inst1.txt");
+  }
+  if (run_menu("\n\nChoose number of Players", kPlayersMenu) == 1) {
+    OnePlayer game;
+  } else {
+    TwoPlayer game;
+  }
+  return 0;
+}
 
 OnePlayer::OnePlayer() {
   printInstruction("instp1.txt");

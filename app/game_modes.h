@@ -1,7 +1,17 @@
 #pragma once
-// The two game modes; each constructor is the whole mode.
+// The program from the main menu on: the main and players menus, then the
+// two game modes, each of whose constructors is the whole mode.
+// In game_modes.cpp; tested through the golden transcripts.
 
 #include "roster/teammanagement.h"
+
+// ---- The project's own names ----------------------------------------------
+
+/// The whole program from the main menu to the end of the chosen mode;
+/// returns the exit status.
+int run_cricket();
+
+// ---- Names the game's rules fix -------------------------------------------
 
 /// One innings chased against the computer's target.
 class OnePlayer {

@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "app/cricket_game.h"
+#include "app/game_modes.h"
 #include "app/terminal_check.h"
 #include "console/console.h"
 #include "os/console_setup.h"

@@ -4,6 +4,8 @@
 // (who is out, who is in) have scrolled away before the player answers. The
 // game says so once at its start and plays on. The browser build, whose page
 // keeps the whole screen in view, says nothing (terminal_check_wasm.cpp).
+// In terminal_check.cpp, or terminal_check_wasm.cpp in the browser build;
+// tested in tests/terminal_check_test.cpp.
 
 #include <string>
 

@@ -33,9 +33,9 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "match/game_clock.h"
+#include "match/delivery_rules.h"
+#include "match/game_random.h"
 #include "match/myscore.h"
-#include "match/skill_level.h"
 #include "os/descriptor_io.h"
 #include "tests/support/clock_script.h"
 #include "tests/support/test_team.h"
@@ -81,17 +81,16 @@ class ScriptedKeys : public std::streambuf {
 std::vector<std::uint32_t> write_sizes;
 
 long long write_and_keep_size(int fd, const char* data, std::size_t size) {
-  const long long put = descriptor_io::system_calls().write_once(fd, data, size);
+  const long long put = os::system_calls().write_once(fd, data, size);
   if (put > 0) {
     write_sizes.push_back(static_cast<std::uint32_t>(put));
   }
   return put;
 }
 
-const descriptor_io::SystemCalls& calls_that_keep_sizes() {
-  static const descriptor_io::SystemCalls calls{descriptor_io::system_calls().read_once,
-                                                write_and_keep_size,
-                                                descriptor_io::system_calls().wait_until_ready};
+const os::SystemCalls& calls_that_keep_sizes() {
+  static const os::SystemCalls calls{os::system_calls().read_once, write_and_keep_size,
+                                     os::system_calls().wait_until_ready};
   return calls;
 }
 
@@ -155,7 +154,7 @@ int open_null() {
 
 // Plays the innings to /dev/null through the game's own output buffer and
 // gives the time it took.
-Took play(long long deliveries, const descriptor_io::SystemCalls& calls) {
+Took play(long long deliveries, const os::SystemCalls& calls) {
   const teammanagement side =
       testing_support::side_of_eleven("Bench XI", testing_support::numbered_players("Batter"));
   const int null_fd = open_null();
@@ -242,14 +241,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (once) {
-    play(deliveries, descriptor_io::system_calls());
+    play(deliveries, os::system_calls());
     return 0;
   }
 
   // The memory first, before the write sizes are kept.
-  play(std::min(1000LL, deliveries), descriptor_io::system_calls());
+  play(std::min(1000LL, deliveries), os::system_calls());
   const long small_kib = peak_rss_kib();
-  play(deliveries, descriptor_io::system_calls());
+  play(deliveries, os::system_calls());
   const long large_kib = peak_rss_kib();
 
   write_sizes.reserve(static_cast<std::size_t>(deliveries) * 24);
@@ -265,7 +264,7 @@ int main(int argc, char** argv) {
   std::vector<double> ratio_wall;
   std::vector<double> ratio_cpu;
   for (int round = 0; round < rounds; ++round) {
-    const Took game = play(deliveries, descriptor_io::system_calls());
+    const Took game = play(deliveries, os::system_calls());
     const Took floor = replay_writes();
     game_wall.push_back(game.wall);
     game_cpu.push_back(game.cpu);

@@ -9,6 +9,7 @@
 // When input simply ends, a read that gets nothing more ends the game with
 // status 0, except the pause, which returns; a word or name cut short by
 // the end is kept. Either way the next read ends the game.
+// In console.cpp; tested in tests/console_test.cpp.
 
 #include <cstddef>
 #include <iosfwd>

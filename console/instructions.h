@@ -2,6 +2,9 @@
 // The instruction pages that explain the game; they are plain text files in
 // the directory the game is started from or in the game's installed data
 // folder (os/data_location.h).
+// In instructions.cpp; tested in tests/instructions_test.cpp.
+
+// ---- Names the game's rules fix -------------------------------------------
 
 /// Shows the page as the file holds it (control characters other than tab,
 /// line feed and carriage return shown as '?', a byte-order mark at its

@@ -4,6 +4,7 @@
 // console::say_line, with one insertion into the stream a line instead of
 // one for every piece. The scoreboard, drawn before every ball, and the
 // banner after it go out this way.
+// In line_buffer.cpp; tested in tests/line_buffer_test.cpp.
 
 #include <cstddef>
 #include <cstring>

@@ -1,13 +1,18 @@
 #pragma once
 // Numbered menus: every menu writes its lines, reads one number and asks
 // again until the number is one of its choices.
+// In menus.cpp; tested in tests/menus_test.cpp.
 
 #include <cstddef>
+
+// ---- Names the game's rules fix -------------------------------------------
 
 /// `allowed` is a list of valid choices closed by a 0 (never a choice).
 /// Returns false when `choice` is in the list; otherwise writes
 /// "Kindly enter a valid input" and returns true: the menu must ask again.
 bool Validate(const int* allowed, int choice);
+
+// ---- The project's own names ----------------------------------------------
 
 /// Writes the heading (if any) and the numbered choice lines, reads a number
 /// and returns it once it is one of 1 to the number of choice lines; a

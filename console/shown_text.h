@@ -8,6 +8,7 @@
 // Every other UTF-8 character passes, so names such as "Zoë" show as they
 // are; other bytes that are not part of a UTF-8 character (0xA0 to 0xFF
 // standing alone) pass unchanged too.
+// In shown_text.cpp; tested in tests/shown_text_test.cpp.
 
 #include <cstddef>
 #include <ostream>

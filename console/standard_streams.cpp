@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "os/descriptor_io.h"
-#include "os/standard_descriptors.h"
 
 namespace standard_streams {
 
@@ -12,7 +11,7 @@ DescriptorInput::int_type DescriptorInput::underflow() {
   if (error() != 0) {
     return traits_type::eof();
   }
-  const long long got = descriptor_io::read_some(fd_, buffer_, sizeof buffer_);
+  const long long got = os::read_some(fd_, buffer_, sizeof buffer_);
   if (got < 0) {
     keep_error(errno);
   }
@@ -23,14 +22,13 @@ DescriptorInput::int_type DescriptorInput::underflow() {
   return traits_type::to_int_type(buffer_[0]);
 }
 
-DescriptorOutput::DescriptorOutput(int fd, const descriptor_io::SystemCalls& calls)
-    : fd_(fd), calls_(&calls) {
+DescriptorOutput::DescriptorOutput(int fd, const os::SystemCalls& calls) : fd_(fd), calls_(&calls) {
   setp(buffer_, buffer_ + sizeof buffer_);
 }
 
 bool DescriptorOutput::write_pending() {
   const auto size = static_cast<std::size_t>(pptr() - pbase());
-  const bool written = error() == 0 && descriptor_io::write_all(fd_, pbase(), size, *calls_);
+  const bool written = error() == 0 && os::write_all(fd_, pbase(), size, *calls_);
   if (!written) {
     keep_error(errno);
   }
@@ -67,7 +65,7 @@ bool DescriptorOutput::write_and_flush(const char* text, std::size_t size) {
     const auto count = static_cast<std::streamsize>(size);
     return sputn(text, count) == count && pubsync() == 0;
   }
-  if (!descriptor_io::write_all(fd_, text, size, *calls_)) {
+  if (!os::write_all(fd_, text, size, *calls_)) {
     keep_error(errno);
     return false;
   }
@@ -98,7 +96,7 @@ void write_to_standard_error(const std::string& line) {
 }
 
 void write_bytes_to_standard_error(const char* text, std::size_t size) {
-  static_cast<void>(descriptor_io::write_all(os::kStandardError, text, size));
+  static_cast<void>(os::write_all(os::kStandardError, text, size));
 }
 
 }  // namespace standard_streams

@@ -3,6 +3,8 @@
 // file descriptors 0 and 1 that remember why a read or a write failed, so a
 // broken console can end the game with its reason instead of being taken
 // for the end of input or ignored.
+// In standard_streams.cpp; tested in tests/standard_streams_test.cpp and
+// tests/descriptor_output_test.cpp.
 
 #include <cstddef>
 #include <istream>
@@ -51,8 +53,7 @@ class DescriptorInput : public ErrorKeepingBuffer {
 /// stand-ins that count them.
 class DescriptorOutput final : public ErrorKeepingBuffer {
  public:
-  explicit DescriptorOutput(
-      int fd, const descriptor_io::SystemCalls& calls = descriptor_io::system_calls());
+  explicit DescriptorOutput(int fd, const os::SystemCalls& calls = os::system_calls());
 
   /// Adds size bytes at text and flushes, as sputn and pubsync do, in the
   /// same write calls. With nothing pending the text is written straight
@@ -69,7 +70,7 @@ class DescriptorOutput final : public ErrorKeepingBuffer {
   bool write_pending();
 
   int fd_;
-  const descriptor_io::SystemCalls* calls_;
+  const os::SystemCalls* calls_;
   char buffer_[8192] = {};
 };
 

@@ -3,7 +3,7 @@
 
 #include "console/console.h"
 #include "match/delivery_rules.h"
-#include "match/game_clock.h"
+#include "match/game_random.h"
 #include "match/myscore.h"
 #include "os/innings_result.h"
 

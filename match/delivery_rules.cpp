@@ -1,7 +1,6 @@
 #include "match/delivery_rules.h"
 
 #include "match/game_random.h"
-#include "match/skill_level.h"
 
 int absolute(int a, int b) { return a > b ? a - b : b - a; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Every banner the innings writes between its star rules: what a ball was
 // worth, the extras, the wickets, the end of an over, and the win and loss.
+// In innings_banners.cpp; tested through the innings
+// (tests/delivery_loop_test.cpp) and the golden transcripts.
 
 /// "Batsmen scored N runs" between two rules of 34 asterisks.
 void write_runs_banner(int runs);

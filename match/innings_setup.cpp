@@ -1,12 +1,12 @@
-// Setting up the one-player innings: the dialogue before the first ball and
-// the opponent's simulated innings that sets the target.
+// Setting up the one-player innings: the dialogue before the first ball, from
+// the skill menu on, and the opponent's simulated innings that sets the
+// target.
 
 #include "console/console.h"
+#include "console/menus.h"
 #include "match/delivery_rules.h"
-#include "match/game_clock.h"
+#include "match/game_random.h"
 #include "match/myscore.h"
-#include "match/skill_level.h"
-#include "roster/team_option.h"
 
 namespace {
 
@@ -23,6 +23,13 @@ int read_overs() {
 }
 
 }  // namespace
+
+int ChooseLevel() {
+  static const char* const kChoices[] = {"1. Amateur", "2. Semi PRO", "3. PRO"};
+  const int level = run_menu("Show the skills you have:", kChoices);
+  console::clear_screen();
+  return level;
+}
 
 myscore::myscore()
     : striker(0),

@@ -3,7 +3,6 @@
 #include "match/delivery_rules.h"
 #include "match/innings_banners.h"
 #include "match/myscore.h"
-#include "match/skill_level.h"
 
 #include <utility>
 

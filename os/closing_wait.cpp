@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "os/descriptor_io.h"
-#include "os/standard_descriptors.h"
 
 namespace os {
 namespace {
@@ -15,12 +14,12 @@ namespace {
 // piped in are kept. A question that cannot be written asks for nothing.
 void wait_for_enter() {
   static const char kLine[] = "\nPress Enter to close this window.\n";
-  descriptor_platform::discard_typed_ahead(kStandardInput);
-  if (!descriptor_io::write_all(kStandardOutput, kLine, sizeof kLine - 1)) {
+  discard_typed_ahead(kStandardInput);
+  if (!write_all(kStandardOutput, kLine, sizeof kLine - 1)) {
     return;
   }
   char key = 0;
-  while (descriptor_io::read_some(kStandardInput, &key, 1) == 1 && key != '\n') {
+  while (read_some(kStandardInput, &key, 1) == 1 && key != '\n') {
   }
 }
 

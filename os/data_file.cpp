@@ -50,7 +50,7 @@ std::string reason(Refusal refusal, int error) {
 
 }  // namespace
 
-FileText read_up_to(int fd, std::size_t limit, const descriptor_io::SystemCalls& calls) {
+FileText read_up_to(int fd, std::size_t limit, const SystemCalls& calls) {
   // Each read goes straight into the text, which grows a block at a time:
   // a block of the stack would be too much for a small stack.
   constexpr std::size_t kBlock = 16384;
@@ -59,8 +59,8 @@ FileText read_up_to(int fd, std::size_t limit, const descriptor_io::SystemCalls&
     const std::size_t had = file.text.size();
     const std::size_t room = limit + 1 - had;
     file.text.resize(had + (room < kBlock ? room : kBlock));
-    const long long got = descriptor_io::read_some_without_waiting(fd, &file.text[had],
-                                                                   file.text.size() - had, calls);
+    const long long got =
+        read_some_without_waiting(fd, &file.text[had], file.text.size() - had, calls);
     file.text.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
     if (got < 0) {
       file.error = errno != 0 ? errno : EIO;
@@ -73,35 +73,34 @@ FileText read_up_to(int fd, std::size_t limit, const descriptor_io::SystemCalls&
   return file;
 }
 
-DataFile::DataFile(const char* name, const descriptor_io::SystemCalls& calls)
+DataFile::DataFile(const char* name, const SystemCalls& calls)
     : name_(name), location_(locate_data_file(name)) {
   open_and_read(calls);
 }
 
 // A name that leads to a folder, a pipe or a device is refused on the look
 // alone: opening one may wait, or do what the device does on an open.
-void DataFile::open_and_read(const descriptor_io::SystemCalls& calls) {
+void DataFile::open_and_read(const SystemCalls& calls) {
   const char* path = location_.path.c_str();
-  const data_file_platform::PathKind kind = data_file_platform::check_regular(path);
-  if (kind == data_file_platform::PathKind::NotPlain) {
+  const PathKind kind = check_regular(path);
+  if (kind == PathKind::NotPlain) {
     refusal_ = Refusal::NotPlain;
     return;
   }
-  const int fd =
-      kind == data_file_platform::PathKind::Regular ? data_file_platform::open_regular(path) : -1;
-  if (fd == data_file_platform::kNotPlain) {
+  const int fd = kind == PathKind::Regular ? open_regular(path) : -1;
+  if (fd == kNotPlain) {
     refusal_ = Refusal::NotPlain;
   } else if (fd < 0) {
     refusal_ = Refusal::CannotOpen;
     error_ = errno;
   } else {
     read_whole(fd, calls);
-    data_file_platform::close_file(fd);
+    close_file(fd);
   }
 }
 
-void DataFile::read_whole(int fd, const descriptor_io::SystemCalls& calls) {
-  if (data_file_platform::is_standard_output(fd)) {
+void DataFile::read_whole(int fd, const SystemCalls& calls) {
+  if (is_standard_output(fd)) {
     refusal_ = Refusal::StandardOutput;
     return;
   }

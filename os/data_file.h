@@ -8,6 +8,8 @@
 // nor does reading: a file whose read would block is refused as one whose
 // read failed.
 // A UTF-8 byte-order mark at its very start is not part of its text.
+// In data_file.cpp, over the system's side in data_file_platform.h; tested
+// in tests/data_file_test.cpp (and _posix, _linux and _win32 beside it).
 
 #include <cstddef>
 #include <string>
@@ -29,11 +31,10 @@ struct FileText {
   int error = 0;     ///< the error number of the read that failed, 0 if none did
 };
 
-/// Reads the file through `calls` (descriptor_io::read_some_without_waiting) until its end,
+/// Reads the file through `calls` (read_some_without_waiting) until its end,
 /// the first failed read, or more than `limit` bytes; nothing is read after
 /// any of them.
-FileText read_up_to(int fd, std::size_t limit,
-                    const descriptor_io::SystemCalls& calls = descriptor_io::system_calls());
+FileText read_up_to(int fd, std::size_t limit, const SystemCalls& calls = system_calls());
 
 /// Why a data file gives the game no text, or not all of it.
 enum class Refusal {
@@ -50,8 +51,7 @@ enum class Refusal {
 /// through the system's own calls or, in a test, stand-ins for its reads.
 class DataFile {
  public:
-  explicit DataFile(const char* name,
-                    const descriptor_io::SystemCalls& calls = descriptor_io::system_calls());
+  explicit DataFile(const char* name, const SystemCalls& calls = system_calls());
 
   /// False when the file was refused before its text could be had; true
   /// when it was read whole, or up to a read that failed part of the way.
@@ -72,8 +72,8 @@ class DataFile {
   std::string problem() const;
 
  private:
-  void open_and_read(const descriptor_io::SystemCalls& calls);
-  void read_whole(int fd, const descriptor_io::SystemCalls& calls);
+  void open_and_read(const SystemCalls& calls);
+  void read_whole(int fd, const SystemCalls& calls);
 
   std::string name_;
   DataFileLocation location_;

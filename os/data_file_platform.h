@@ -4,8 +4,10 @@
 // implements them, chosen by the build. The file is read through
 // os/descriptor_io.h, whose reads are made again after a signal on
 // every system and never wait: a read that would block refuses the file.
+// In data_file_posix.cpp and data_file_win32.cpp; tested in
+// tests/data_file_posix_test.cpp, _linux_test.cpp and _win32_test.cpp.
 
-namespace data_file_platform {
+namespace os {
 
 /// What a path leads to, links followed.
 enum class PathKind {
@@ -31,9 +33,9 @@ constexpr int kNotPlain = -2;
 /// the kernel's log) says so instead.
 int open_regular(const char* path);
 
-/// Whether fd is the same file as the game's standard output (os/standard_descriptors.h).
+/// Whether fd is the same file as the game's standard output (os/descriptor_platform.h).
 bool is_standard_output(int fd);
 
 void close_file(int fd);
 
-}  // namespace data_file_platform
+}  // namespace os

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "os/data_file_platform.h"
-#include "os/standard_descriptors.h"
+#include "os/descriptor_platform.h"
 
-namespace data_file_platform {
+namespace os {
 namespace {
 
 bool is_regular(const struct stat& status) { return S_ISREG(status.st_mode); }
@@ -122,4 +122,4 @@ bool is_standard_output(int fd) {
 
 void close_file(int fd) { close(fd); }
 
-}  // namespace data_file_platform
+}  // namespace os

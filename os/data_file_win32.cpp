@@ -15,9 +15,9 @@
 #include <string>
 
 #include "os/data_file_platform.h"
-#include "os/standard_descriptors.h"
+#include "os/descriptor_platform.h"
 
-namespace data_file_platform {
+namespace os {
 namespace {
 
 bool is_regular(unsigned short mode) { return (mode & _S_IFMT) == _S_IFREG; }
@@ -97,4 +97,4 @@ bool is_standard_output(int fd) {
 
 void close_file(int fd) { _close(fd); }
 
-}  // namespace data_file_platform
+}  // namespace os

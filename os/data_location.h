@@ -4,6 +4,7 @@
 // their own, then in the data folder installed with the game, which is found
 // from the program file's own place: a moved install or an unpacked package
 // still finds its data.
+// In data_location.cpp; tested in tests/data_location_test.cpp.
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "os/descriptor_platform.h"
 
-namespace descriptor_io {
+namespace os {
 namespace {
 
 // What to do after a call failed with `error`.
@@ -34,8 +34,8 @@ Next after_failure(int error, int fd, bool for_output, const SystemCalls& calls)
 
 // The one read loop; `waits` says whether a descriptor that has nothing
 // yet is waited on or the read ends there.
-long long read_retrying(int fd, char* buffer, std::size_t size, bool waits,
-                        const SystemCalls& calls) {
+long long read_some_retrying(int fd, char* buffer, std::size_t size, bool waits,
+                             const SystemCalls& calls) {
   for (;;) {
     const long long got = calls.read_once(fd, buffer, size);
     if (got >= 0) {
@@ -61,18 +61,17 @@ long long read_retrying(int fd, char* buffer, std::size_t size, bool waits,
 }  // namespace
 
 const SystemCalls& system_calls() {
-  static const SystemCalls calls{descriptor_platform::read_once, descriptor_platform::write_once,
-                                 descriptor_platform::wait_until_ready};
+  static const SystemCalls calls{read_once, write_once, wait_until_ready};
   return calls;
 }
 
 long long read_some(int fd, char* buffer, std::size_t size, const SystemCalls& calls) {
-  return read_retrying(fd, buffer, size, true, calls);
+  return read_some_retrying(fd, buffer, size, true, calls);
 }
 
 long long read_some_without_waiting(int fd, char* buffer, std::size_t size,
                                     const SystemCalls& calls) {
-  return read_retrying(fd, buffer, size, false, calls);
+  return read_some_retrying(fd, buffer, size, false, calls);
 }
 
 bool write_rest(int fd, const char* data, std::size_t size, long long put,
@@ -102,4 +101,4 @@ bool write_rest(int fd, const char* data, std::size_t size, long long put,
   }
 }
 
-}  // namespace descriptor_io
+}  // namespace os

@@ -5,14 +5,13 @@
 // takes nothing is an error rather than a loop without end. The standard
 // streams and the data files both read through here; a data file's read is
 // never waited on.
+// In descriptor_io.cpp; tested in tests/descriptor_io_test.cpp.
 
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
 
-namespace descriptor_io {
-
-using descriptor_platform::Readiness;
+namespace os {
 
 /// The single calls the loops are made of: the system's own
 /// (os/descriptor_platform.h) or, in a test, stand-ins.
@@ -60,4 +59,4 @@ inline bool write_all(int fd, const char* data, std::size_t size,
   return put == static_cast<long long>(size) || write_rest(fd, data, size, put, calls);
 }
 
-}  // namespace descriptor_io
+}  // namespace os

@@ -5,11 +5,21 @@
 // after a signal and wait on a descriptor that does not block, are the same
 // on every system (os/descriptor_io.h). The build picks the file for
 // the platform.
+// In descriptor_posix.cpp, descriptor_win32.cpp and, for the browser,
+// descriptor_wasm.cpp; tested through the standard streams
+// (tests/standard_streams_test.cpp).
 
 #include <climits>
 #include <cstddef>
 
-namespace descriptor_platform {
+namespace os {
+
+/// The three descriptors every program is started with, on every system:
+/// the keyboard's bytes come in on the first, the game's screen goes out on
+/// the second, and a line for whoever mends a problem on the third.
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
 
 /// The most bytes one read or write is asked to move, on every system: what
 /// the narrowest count of them (an int, on Windows and in the browser) holds.
@@ -48,4 +58,4 @@ Readiness wait_until_ready(int fd, bool for_output);
 /// pressed after this; input from a file or a pipe is left as it is.
 void discard_typed_ahead(int fd);
 
-}  // namespace descriptor_platform
+}  // namespace os

@@ -9,7 +9,7 @@
 
 #include "os/descriptor_platform.h"
 
-namespace descriptor_platform {
+namespace os {
 
 long long read_once(int fd, char* buffer, std::size_t size) {
   return read(fd, buffer, size_for_one_call(size));
@@ -51,4 +51,4 @@ void discard_typed_ahead(int fd) {
   }
 }
 
-}  // namespace descriptor_platform
+}  // namespace os

@@ -14,7 +14,6 @@
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
-#include "os/standard_descriptors.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ bool is_host_stream(int fd) { return fd >= os::kStandardInput && fd <= os::kStan
 
 }  // namespace
 
-namespace descriptor_platform {
+namespace os {
 
 long long read_once(int fd, char* buffer, std::size_t size) {
   if (!is_host_stream(fd)) {
@@ -89,4 +88,4 @@ Readiness wait_until_ready(int /*fd*/, bool /*for_output*/) { return Readiness::
 // Nothing asks for it: no window closes with the game here.
 void discard_typed_ahead(int /*fd*/) {}
 
-}  // namespace descriptor_platform
+}  // namespace os

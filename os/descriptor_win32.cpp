@@ -14,10 +14,9 @@
 #include <cstddef>
 
 #include "os/descriptor_platform.h"
-#include "os/standard_descriptors.h"
 #include "os/typed_text.h"
 
-namespace descriptor_platform {
+namespace os {
 namespace {
 
 unsigned int count_for_one_call(std::size_t size) {
@@ -96,4 +95,4 @@ void discard_typed_ahead(int fd) {
   units_taken = 0;
 }
 
-}  // namespace descriptor_platform
+}  // namespace os

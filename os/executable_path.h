@@ -4,6 +4,8 @@
 // answers it in its own small file beside this one: _linux, _win32, _wasm
 // (the browser build's place in its in-memory file system) and _other,
 // which cannot tell, for every other system.
+// In executable_path_linux.cpp, executable_path_win32.cpp,
+// executable_path_wasm.cpp and executable_path_other.cpp.
 
 #include <filesystem>
 

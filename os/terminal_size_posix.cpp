@@ -1,7 +1,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "os/standard_descriptors.h"
+#include "os/descriptor_platform.h"
 #include "os/terminal_size.h"
 
 namespace os {

@@ -6,6 +6,7 @@
 // feed) read as one line feed, and a line that begins with Ctrl-Z reads,
 // once Enter ends it, as the end of input, as on a console read as bytes.
 // Plain code with no call of the system, so that any build can test it.
+// In typed_text.cpp; tested in tests/typed_text_test.cpp.
 
 #include <cstddef>
 

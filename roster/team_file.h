@@ -1,6 +1,7 @@
 #pragma once
 // Reading the five predefined team files. Each holds eleven lines in batting
 // order: a type code, then the player's name up to the end of the line.
+// In team_file.cpp; tested in tests/team_file_test.cpp.
 
 #include <iosfwd>
 #include <string>

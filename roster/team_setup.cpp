@@ -1,4 +1,5 @@
-// The three ways of getting a batting side, and the team listing.
+// The team-option menu, the three ways of getting a batting side, and the
+// team listing (roster/teammanagement.h).
 
 #include <cstddef>
 
@@ -8,7 +9,6 @@
 #include "console/needed_file.h"
 #include "console/shown_text.h"
 #include "roster/team_file.h"
-#include "roster/team_option.h"
 #include "roster/teammanagement.h"
 
 namespace {
@@ -26,6 +26,12 @@ constexpr int kLastRenamable = 10;
 constexpr const char* kTeamFileCannotBeRead = "Could not open team file";
 
 }  // namespace
+
+int ChooseTeam() {
+  static const char* const kChoices[] = {"1. Choose a Pre-Defined team", "2. Make your own team",
+                                         "3. Modify a team"};
+  return run_menu(kChoices);
+}
 
 void teammanagement::management() {
   switch (team_option) {
@@ -46,7 +52,7 @@ void teammanagement::management() {
 void teammanagement::func1() {
   const int choice = run_menu(kTeamMenu);
   const char* team = kTeamNames[choice - 1];
-  set_t_name(team);
+  set_team_name(team);
   console::use_needed_file(team, kTeamFileCannotBeRead,
                            [this](const std::string& text) { read_team_file(text, *this); });
   reset_extras();
@@ -57,7 +63,7 @@ void teammanagement::func2() {
   console::say_line("Enter your team name(Less than 20 characters)");
   char team[kTeamNameLength + kCutLookahead + 1] = {};
   const std::size_t team_length = console::read_word(team, sizeof team);
-  set_t_name({team, team_length});
+  set_team_name({team, team_length});
   printInstruction("instud.txt");
   console::say_line("Enter the players as specified in the instruction");
   for (int n = 1; n <= kPlayersInTeam; ++n) {

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "match/delivery_rules.h"
-#include "match/game_clock.h"
 #include "match/game_random.h"
 
 namespace {

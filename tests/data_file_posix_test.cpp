@@ -20,10 +20,10 @@
 
 namespace {
 using namespace std::chrono_literals;
-using data_file_platform::check_regular;
-using data_file_platform::kNotPlain;
-using data_file_platform::open_regular;
-using data_file_platform::PathKind;
+using os::check_regular;
+using os::kNotPlain;
+using os::open_regular;
+using os::PathKind;
 using testing_support::WorkDir;
 
 std::string path_of(const WorkDir& dir, const char* name) { return (dir.path() / name).string(); }
@@ -120,13 +120,13 @@ TEST(IsStandardOutput, OnlyForTheFileThatDescriptorOneWritesTo) {
   const int saved = dup(1);
   ASSERT_GE(saved, 0);
   ASSERT_NE(dup2(also_out, 1), -1);
-  const bool out_is = data_file_platform::is_standard_output(out);
-  const bool other_is = data_file_platform::is_standard_output(other);
+  const bool out_is = os::is_standard_output(out);
+  const bool other_is = os::is_standard_output(other);
   dup2(saved, 1);
   close(saved);
   EXPECT_TRUE(out_is);
   EXPECT_FALSE(other_is);
-  EXPECT_FALSE(data_file_platform::is_standard_output(other));
+  EXPECT_FALSE(os::is_standard_output(other));
   close(out);
   close(other);
   close(also_out);

@@ -68,11 +68,11 @@ TEST(DataFileOnWindows, APathThatIsNotUtf8IsRefused) {
 TEST(OpenRegularOnWindows, GivesAFileNoOtherProgramInherits) {
   WorkDir dir;
   put(dir.path() / "India", "1 A\n");
-  const int fd = data_file_platform::open_regular((dir.path() / "India").u8string().c_str());
+  const int fd = os::open_regular((dir.path() / "India").u8string().c_str());
   ASSERT_GE(fd, 0);
   DWORD flags = 0;
   const BOOL looked = GetHandleInformation(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &flags);
-  data_file_platform::close_file(fd);
+  os::close_file(fd);
   ASSERT_NE(looked, 0);
   EXPECT_EQ(flags & HANDLE_FLAG_INHERIT, 0U) << "would be inherited by another program";
 }
@@ -96,11 +96,11 @@ long long no_write(int /*fd*/, const char* /*data*/, std::size_t /*size*/) {
 }
 
 TEST(ReadSomeOnWindows, ANotYetIsAFailureWithItsOwnReason) {
-  const descriptor_io::SystemCalls calls{not_yet, no_write, descriptor_platform::wait_until_ready};
+  const os::SystemCalls calls{not_yet, no_write, os::wait_until_ready};
   not_yet_reads = 0;
   char buffer[16];
   errno = 0;
-  const long long got = descriptor_io::read_some(0, buffer, sizeof buffer, calls);
+  const long long got = os::read_some(0, buffer, sizeof buffer, calls);
   const int error = errno;
   EXPECT_EQ(got, -1);
   EXPECT_EQ(error, EAGAIN);

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/delivery_rules.h"
 #include "match/myscore.h"
-#include "match/skill_level.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_team.h"
 
@@ -70,7 +70,7 @@ Played play(const InningsStart& start, const std::string& input, const std::vect
   const auto result = game.run([&] { innings.show(); });
   return {result.output,
           result.status,
-          innings.roster(),
+          innings.get_roster(),
           innings.get_striker(),
           innings.get_non_striker(),
           game.clock_reads()};
@@ -126,7 +126,7 @@ TEST(Scoreboard, FirstScreenShowsOnlyTheOpenersAndTargetPlusOne) {
 
 TEST(Scoreboard, NamesShowTheirControlBytesAsQuestionMarks) {
   teammanagement side = testers();
-  side.set_t_name("\x1b[2JOwn\x07");
+  side.set_team_name("\x1b[2JOwn\x07");
   side.set_player(1, "\x1b]52;c;aGk=\x07", 1);
   side.set_player(3, "Caf\xc3\xa9\x7f", 1);
   InProcessGame game("7\n", {seconds_for(SkillLevel::Amateur, 3)});

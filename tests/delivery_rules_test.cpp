@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "match/game_clock.h"
-#include "match/skill_level.h"
+#include "match/game_random.h"
 #include "tests/support/game_run.h"
 
 namespace {

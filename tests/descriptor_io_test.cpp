@@ -54,18 +54,18 @@ long long scripted_write(int /*fd*/, const char* data, std::size_t size) {
 }
 
 // A wait step's result: kReady, kHungUp or kFailed.
-descriptor_io::Readiness scripted_wait(int /*fd*/, bool /*for_output*/) {
+os::Readiness scripted_wait(int /*fd*/, bool /*for_output*/) {
   switch (take(Step::Wait).result) {
     case 0:
-      return descriptor_io::Readiness::ready;
+      return os::Readiness::ready;
     case 1:
-      return descriptor_io::Readiness::hung_up;
+      return os::Readiness::hung_up;
     default:
-      return descriptor_io::Readiness::failed;
+      return os::Readiness::failed;
   }
 }
 
-const descriptor_io::SystemCalls kScripted{scripted_read, scripted_write, scripted_wait};
+const os::SystemCalls kScripted{scripted_read, scripted_write, scripted_wait};
 
 void follow(std::vector<Step> steps) {
   script = std::move(steps);
@@ -124,7 +124,7 @@ TEST(DescriptorIoReadSome, EachScript) {
   for (const ReadCase& c : cases) {
     follow(c.steps);
     char buffer[8] = {};
-    const long long got = descriptor_io::read_some(5, buffer, sizeof buffer, kScripted);
+    const long long got = os::read_some(5, buffer, sizeof buffer, kScripted);
     EXPECT_EQ(got, c.result) << c.label;
     if (c.result < 0) {
       EXPECT_EQ(errno, c.error) << c.label;
@@ -147,8 +147,7 @@ TEST(DescriptorIoReadSomeWithoutWaiting, EachScript) {
   for (const ReadCase& c : cases) {
     follow(c.steps);
     char buffer[8] = {};
-    const long long got =
-        descriptor_io::read_some_without_waiting(5, buffer, sizeof buffer, kScripted);
+    const long long got = os::read_some_without_waiting(5, buffer, sizeof buffer, kScripted);
     EXPECT_EQ(got, c.result) << c.label;
     if (c.result < 0) {
       EXPECT_EQ(errno, c.error) << c.label;
@@ -192,7 +191,7 @@ TEST(DescriptorIoWriteAll, EachScript) {
   };
   for (const WriteCase& c : cases) {
     follow(c.steps);
-    const bool all = descriptor_io::write_all(5, "batsman", 7, kScripted);
+    const bool all = os::write_all(5, "batsman", 7, kScripted);
     EXPECT_EQ(all, c.all_written) << c.label;
     if (c.all_written) {
       EXPECT_EQ(written, "batsman") << c.label;
@@ -205,7 +204,7 @@ TEST(DescriptorIoWriteAll, EachScript) {
 
 TEST(DescriptorIoWriteAll, NothingToWriteMakesNoCall) {
   follow({});
-  EXPECT_TRUE(descriptor_io::write_all(5, "", 0, kScripted));
+  EXPECT_TRUE(os::write_all(5, "", 0, kScripted));
 }
 
 }  // namespace

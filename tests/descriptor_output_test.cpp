@@ -34,11 +34,9 @@ long long no_read(int /*fd*/, char* /*buffer*/, std::size_t /*size*/) {
   return -1;
 }
 
-descriptor_io::Readiness no_wait(int /*fd*/, bool /*for_output*/) {
-  return descriptor_io::Readiness::failed;
-}
+os::Readiness no_wait(int /*fd*/, bool /*for_output*/) { return os::Readiness::failed; }
 
-const descriptor_io::SystemCalls kTakenWrites{no_read, take_write, no_wait};
+const os::SystemCalls kTakenWrites{no_read, take_write, no_wait};
 
 constexpr std::size_t kBufferSize = 8192;
 

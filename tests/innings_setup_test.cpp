@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "match/delivery_rules.h"
-#include "match/game_clock.h"
+#include "match/game_random.h"
 #include "match/myscore.h"
 #include "tests/support/game_run.h"
 

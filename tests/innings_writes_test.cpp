@@ -13,8 +13,8 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
+#include "match/delivery_rules.h"
 #include "match/myscore.h"
-#include "match/skill_level.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_team.h"
 
@@ -33,11 +33,9 @@ long long no_read(int /*fd*/, char* /*buffer*/, std::size_t /*size*/) {
   return -1;
 }
 
-descriptor_io::Readiness no_wait(int /*fd*/, bool /*for_output*/) {
-  return descriptor_io::Readiness::failed;
-}
+os::Readiness no_wait(int /*fd*/, bool /*for_output*/) { return os::Readiness::failed; }
 
-const descriptor_io::SystemCalls kCountedWrites{no_read, count_write, no_wait};
+const os::SystemCalls kCountedWrites{no_read, count_write, no_wait};
 
 // The game's own standard output over a descriptor whose writes are
 // counted instead of made.

@@ -188,12 +188,10 @@ long long no_read(int /*fd*/, char* /*buffer*/, std::size_t /*size*/) {
   return -1;
 }
 
-descriptor_io::Readiness no_wait(int /*fd*/, bool /*for_output*/) {
-  return descriptor_io::Readiness::failed;
-}
+os::Readiness no_wait(int /*fd*/, bool /*for_output*/) { return os::Readiness::failed; }
 
 TEST(LineBuffer, ALineTheGamesOwnOutputCannotWriteEndsTheGameWithItsReason) {
-  const descriptor_io::SystemCalls full{no_read, full_disk, no_wait};
+  const os::SystemCalls full{no_read, full_disk, no_wait};
   testing_support::InProcessGame game("", {});
   standard_streams::DescriptorOutput buffer(1, full);
   std::ostream out(&buffer);
@@ -216,7 +214,7 @@ TEST(LineBuffer, ALineTheGamesOwnOutputCannotWriteEndsTheGameWithItsReason) {
 // Unflushed text that fills the game's own buffer makes a write there; when
 // that write fails, the next flush ends the game with its reason.
 TEST(LineBuffer, UnflushedTextTheGamesOwnOutputCannotWriteEndsTheGameAtTheFlush) {
-  const descriptor_io::SystemCalls full{no_read, full_disk, no_wait};
+  const os::SystemCalls full{no_read, full_disk, no_wait};
   testing_support::InProcessGame game("", {});
   standard_streams::DescriptorOutput buffer(1, full);
   std::ostream out(&buffer);

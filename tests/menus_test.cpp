@@ -1,8 +1,9 @@
 // Validate and the menus built on it.
 
 #include "console/menus.h"
-#include "match/skill_level.h"
-#include "roster/team_option.h"
+
+#include "match/myscore.h"
+#include "roster/teammanagement.h"
 
 #include <gtest/gtest.h>
 

@@ -73,11 +73,11 @@ TEST(ShowStatus, GivesTheTextOfEachCode) {
 
 TEST(Roster, HoldsNamesUpToTheirCapacityAndCutsLongerOnes) {
   teammanagement team = set_up_roster();
-  team.set_t_name("ABCDEFGHIJKLMNOPQRS");                 // 19
+  team.set_team_name("ABCDEFGHIJKLMNOPQRS");              // 19
   team.set_player(2, "abcdefghijklmnopqrstuvwxyz12", 3);  // 28
   EXPECT_STREQ(team.get_t_name(), "ABCDEFGHIJKLMNOPQRS");
   EXPECT_STREQ(team.get_name(2), "abcdefghijklmnopqrstuvwxyz12");
-  team.set_t_name("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  team.set_team_name("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   team.set_player(2, "abcdefghijklmnopqrstuvwxyz123456", 3);
   EXPECT_STREQ(team.get_t_name(), "ABCDEFGHIJKLMNOPQRS");
   EXPECT_STREQ(team.get_name(2), "abcdefghijklmnopqrstuvwxyz12");
@@ -108,7 +108,7 @@ class NameCut : public testing::TestWithParam<CutCase> {};
 TEST_P(NameCut, FallsOnAWholeCharacter) {
   const CutCase& c = GetParam();
   teammanagement team = set_up_roster();
-  team.set_t_name(c.given);
+  team.set_team_name(c.given);
   team.set_player(4, c.given, 2);
   team.rename_player(7, c.given);
   EXPECT_STREQ(team.get_t_name(), c.team_name);

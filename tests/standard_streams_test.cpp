@@ -23,8 +23,8 @@
 
 namespace {
 using namespace std::chrono_literals;
-using descriptor_io::read_some;
-using descriptor_io::write_all;
+using os::read_some;
+using os::write_all;
 using standard_streams::DescriptorInput;
 using standard_streams::DescriptorOutput;
 

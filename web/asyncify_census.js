@@ -36,8 +36,8 @@
 // a listed name (console::*) makes the link warn of a "non-matching
 // pattern". Two wildcards stay, each for a name that cannot be written out:
 // std::istream's operator>>(int&) as "operator*(int#)", as binaryen cannot
-// read a ">" that closes nothing; and descriptor_io::*read_*, the reading
-// of descriptor_io (read_some and read_retrying), as read_some is a
+// read a ">" that closes nothing; and os::*read_some*, the descriptor
+// reading loops (read_some and read_some_retrying), as read_some is a
 // function of its own in the game but inlined into the stream's underflow
 // in the scripted game, which links the same list. The check is the test wasm_transcripts_one_byte
 // (ctest --preset web): a function missing from the list makes some

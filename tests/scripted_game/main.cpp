@@ -12,7 +12,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/cricket_game.h"
+#include "app/game_modes.h"
 #include "console/console.h"
 #include "os/console_setup.h"
 #include "tests/support/clock_script.h"

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "match/delivery_rules.h"
-#include "match/game_clock.h"
 #include "match/game_random.h"
 
 namespace testing_support {

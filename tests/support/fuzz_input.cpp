@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/cricket_game.h"
+#include "app/game_modes.h"
 #include "console/console.h"
 #include "tests/support/clock_script.h"
 #include "tests/support/program_ended.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cricket_game.h"
+#include "app/game_modes.h"
 #include "console/console.h"
 #include "tests/support/clock_script.h"
 #include "tests/support/in_directory.h"

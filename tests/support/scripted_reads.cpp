@@ -13,16 +13,15 @@ long long never_written(int /*fd*/, const char* /*data*/, std::size_t /*size*/) 
   return -1;
 }
 
-descriptor_io::Readiness never_waited_for(int /*fd*/, bool /*for_output*/) {
+os::Readiness never_waited_for(int /*fd*/, bool /*for_output*/) {
   ADD_FAILURE() << "a read that never says not yet is never waited for";
   errno = ENOSYS;
-  return descriptor_io::Readiness::failed;
+  return os::Readiness::failed;
 }
 
 }  // namespace
 
-descriptor_io::SystemCalls reads_only(long long (*read_once)(int fd, char* buffer,
-                                                             std::size_t size)) {
+os::SystemCalls reads_only(long long (*read_once)(int fd, char* buffer, std::size_t size)) {
   return {read_once, never_written, never_waited_for};
 }
 
@@ -34,8 +33,8 @@ ScriptedReads::ScriptedReads(std::vector<std::string> pieces, int error)
 
 ScriptedReads::~ScriptedReads() { current = nullptr; }
 
-const descriptor_io::SystemCalls& ScriptedReads::calls() {
-  static const descriptor_io::SystemCalls scripted = reads_only(read_once);
+const os::SystemCalls& ScriptedReads::calls() {
+  static const os::SystemCalls scripted = reads_only(read_once);
   return scripted;
 }
 

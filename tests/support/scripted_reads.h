@@ -1,6 +1,6 @@
 #pragma once
 // A file read through a script instead of the system, for the loops over
-// reads (descriptor_io::read_some and what reads through it): each read
+// reads (os::read_some and what reads through it): each read
 // hands out the next piece, an empty piece is the end, and "!" a read that
 // fails with the script's error. A read after the script has ended, a write
 // or a wait fails the test. One script at a time.
@@ -16,8 +16,7 @@ namespace testing_support {
 
 /// Stand-ins for the system's calls that read through `read_once` alone: a
 /// write or a wait fails the test.
-descriptor_io::SystemCalls reads_only(long long (*read_once)(int fd, char* buffer,
-                                                             std::size_t size));
+os::SystemCalls reads_only(long long (*read_once)(int fd, char* buffer, std::size_t size));
 
 class ScriptedReads {
  public:
@@ -27,7 +26,7 @@ class ScriptedReads {
   ScriptedReads& operator=(const ScriptedReads&) = delete;
 
   /// Stand-ins for the system's calls that read through this script.
-  static const descriptor_io::SystemCalls& calls();
+  static const os::SystemCalls& calls();
 
   /// How many reads were made.
   int reads() const { return reads_; }

@@ -12,7 +12,7 @@ PlayerNames numbered_players(const std::string& word) {
 
 teammanagement side_of_eleven(const std::string& team_name, const PlayerNames& names) {
   teammanagement team;
-  team.set_t_name(team_name.c_str());
+  team.set_team_name(team_name.c_str());
   for (int n = 1; n <= kPlayersInTeam; ++n) {
     team.set_player(n, names[static_cast<std::size_t>(n - 1)].c_str(), 1);
     team.reset_player_scores(n);

@@ -1,7 +1,8 @@
+#include "roster/teammanagement.h"
+
 #include <cstddef>
 
 #include "console/shown_text.h"
-#include "roster/teammanagement.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ void teammanagement::Set_Out(int n, int status, int m) {
   Set_Status(m, PlayerStatus::NotOut);
 }
 
-void teammanagement::set_t_name(std::string_view name) { copy_cut(t_name, name, kTeamNameLength); }
+void teammanagement::set_team_name(std::string_view name) {
+  copy_cut(t_name, name, kTeamNameLength);
+}
 
 void teammanagement::set_player(int n, std::string_view name, int type_code) {
   if (PlayerEntry* player = entry(n)) {
