@@ -8,8 +8,13 @@
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game readme licence)
 
+# The file name and the release number of packaging/release.json
+# (cmake/package.cmake), CPack's own name on a machine the release is not for.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-set(CPACK_RPM_PACKAGE_RELEASE 1)
+if(CPACK_CRICKET_RPM_FILE_NAME)
+  set(CPACK_RPM_FILE_NAME ${CPACK_CRICKET_RPM_FILE_NAME})
+endif()
+set(CPACK_RPM_PACKAGE_RELEASE ${CPACK_CRICKET_RPM_RELEASE})
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Amusements/Games")
 set(CPACK_RPM_PACKAGE_URL "https://cricket-chase.example.org/")
