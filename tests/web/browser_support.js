@@ -115,7 +115,7 @@ function loadedFiles(page) {
 
 /// The terminal's rows as text.
 function screen(page) {
-  return page.evaluate(() => window.cricketPage.screen());
+  return page.evaluate(() => window.Cricket.page.screen());
 }
 
 /// Waits until the terminal shows text (a string that must appear, or a

@@ -6,7 +6,7 @@
 //
 // A classic script rather than a module, so the page also works opened from
 // disk; in Node it is required as a CommonJS module (tests/web).
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
   const kClear = /\x1b\[H\x1b\[2J/g;
@@ -108,5 +108,5 @@
     }
   }
 
-  exports.CricketAnnouncer = { spokenLines, endWords, readableRows, resultWords, TurnAnnouncer };
-})(typeof module === 'object' ? module.exports : window);
+  Cricket.Announcer = { spokenLines, endWords, readableRows, resultWords, TurnAnnouncer };
+})(typeof module === 'object' ? module.exports : (window.Cricket = window.Cricket || {}));

@@ -2,7 +2,7 @@
 // compiled once a visit), starts a game on it as often as the player asks,
 // and wires the terminal to it through the input queue and the line
 // editing, as a terminal in line mode is wired to the console game.
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
   const encoder = new TextEncoder();
@@ -38,7 +38,7 @@
     constructor(terminal, callbacks) {
       this.terminal = terminal;
       this.callbacks = callbacks;
-      this.keys = new KeyQueue();
+      this.keys = new Cricket.KeyQueue();
       this.game = null;
       this.games = 0;
       this.compiled = null;  // a promise of the game's WebAssembly.Module
@@ -135,8 +135,8 @@
     /// Starts a new game on the loaded game.
     start() {
       const game = {
-        editor: new LineEditor({ cellWidth: this.cellWidth(), columns: this.terminal.cols }),
-        input: new InputQueue(),
+        editor: new Cricket.LineEditor({ cellWidth: this.cellWidth(), columns: this.terminal.cols }),
+        input: new Cricket.InputQueue(),
         over: false,
         status: null,
         result: null,
@@ -275,5 +275,5 @@
     }
   });
 
-  exports.GameHost = GameHost;
-})(window);
+  Cricket.GameHost = GameHost;
+})((window.Cricket = window.Cricket || {}));

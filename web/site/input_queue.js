@@ -8,7 +8,7 @@
 //
 // A classic script rather than a module, so the page also works opened from
 // disk; in Node it is required as a CommonJS module (tests/web).
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
   const kPasteLimit = 64 * 1024;  // bytes of UTF-8
@@ -101,7 +101,7 @@
     }
   }
 
-  exports.InputQueue = InputQueue;
-  exports.KeyQueue = KeyQueue;
-  exports.kPasteLimit = kPasteLimit;
-})(typeof module === 'object' ? module.exports : window);
+  Cricket.InputQueue = InputQueue;
+  Cricket.KeyQueue = KeyQueue;
+  Cricket.kPasteLimit = kPasteLimit;
+})(typeof module === 'object' ? module.exports : (window.Cricket = window.Cricket || {}));

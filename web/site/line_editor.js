@@ -18,7 +18,7 @@
 //
 // A classic script rather than a module, so the page also works opened from
 // disk; in Node it is required as a CommonJS module (tests/web).
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
   const kEnter = '\r';
@@ -321,6 +321,6 @@
     }
   }
 
-  exports.LineEditor = LineEditor;
-  exports.cellWidth = cellWidth;
-})(typeof module === 'object' ? module.exports : window);
+  Cricket.LineEditor = LineEditor;
+  Cricket.cellWidth = cellWidth;
+})(typeof module === 'object' ? module.exports : (window.Cricket = window.Cricket || {}));
