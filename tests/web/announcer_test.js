@@ -115,7 +115,7 @@ check('the screen is read without its rule lines and blank rows', () => {
   const read = Announcer.readableRows(rows);
   assert.deepStrictEqual(read.slice(0, 3), ['SriLanka Score', 'Sri Player 1 0', 'Sri Player 2 0']);
   assert.ok(read.includes('Over 0.2 Wicket 1 || total score: 5'), read.join('\n'));
-  assert.ok(!read.some((row) => /^[\/\-*]+$/.test(row) || row === ''), read.join('\n'));
+  assert.ok(!read.some((row) => /^[/\-*]+$/.test(row) || row === ''), read.join('\n'));
 });
 
 console.log(`${cases.length + endings.length + results.length + 2 - failed} passed, ${failed} failed`);

@@ -107,12 +107,6 @@ async function launchFirefox(executable = '/usr/bin/firefox-esr') {
   return { browser, profile };
 }
 
-/// The files the page has loaded, by name.
-function loadedFiles(page) {
-  return page.evaluate(() => performance.getEntriesByType('resource')
-    .map((entry) => entry.name.split('/').pop()));
-}
-
 /// The terminal's rows as text.
 function screen(page) {
   return page.evaluate(() => window.Cricket.page.screen());
@@ -136,4 +130,4 @@ async function waitForScreen(page, wanted, timeout = 10000) {
   }
 }
 
-module.exports = { serveSite, launchChromium, launchFirefox, closeChromium, loadedFiles, screen, waitForScreen };
+module.exports = { serveSite, launchChromium, launchFirefox, closeChromium, screen, waitForScreen };

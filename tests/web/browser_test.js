@@ -13,7 +13,7 @@
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { serveSite, launchChromium, launchFirefox, closeChromium, loadedFiles, screen, waitForScreen } =
+const { serveSite, launchChromium, launchFirefox, closeChromium, screen, waitForScreen } =
   require('./browser_support.js');
 
 const kFirstMenu = '2. Go to game :';

@@ -9,10 +9,11 @@
 (function (Cricket) {
   'use strict';
 
+  // eslint-disable-next-line no-control-regex -- the terminal's clear, ESC [H ESC [2J
   const kClear = /\x1b\[H\x1b\[2J/g;
   const kScoreboardTop = /^\/{10,}$/;
   const kScoreboardEnd = /^Extra /;
-  const kRule = /^[*\/\-=|]+$/;
+  const kRule = /^[*/\-=|]+$/;
 
   /// The lines to say for the text of one turn, as one string a line.
   function spokenLines(text) {
