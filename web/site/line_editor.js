@@ -86,6 +86,9 @@
         const piece = Array.from(segmenter.segment(text.slice(start, end)), (part) => part.segment);
         if (end < text.length && piece.length > 1) {
           end -= piece.pop().length;  // it may go on in the next piece
+        } else if (end < text.length) {
+          piece[0] = longGrapheme(text, start);
+          end = start + piece[0].length;
         }
         for (const part of piece) {
           parts.push(part);
@@ -103,6 +106,19 @@
       }
     }
     return parts;
+  }
+
+  // A grapheme that fills a whole piece (a letter with hundreds of
+  // accents) may go on past it: it is looked for in slices twice as long
+  // each time, asking for the first grapheme alone, until one holds it.
+  function longGrapheme(text, start) {
+    for (let size = 2 * kPiece; ; size *= 2) {
+      const end = Math.min(text.length, start + size);
+      const first = segmenter.segment(text.slice(start, end)).containing(0).segment;
+      if (first.length < end - start || end === text.length) {
+        return first;
+      }
+    }
   }
 
   // A growing array of numbers, as typed arrays that double.
