@@ -290,6 +290,8 @@ async function expectScrollBack(page, size) {
 // at a size, with every ball's screen whole; the page's end of the game.
 async function wholeGame(browser, site, size, screenshot) {
   const page = await openPage(browser, site, size);
+  // Once the game shows its first menu, the loading line has gone.
+  expect(await text(page, '#status') === '', `at ${size.name} the first menu shows with "${await text(page, '#status')}"`);
   await expectLayout(page, size);
   if (page.touch) {
     expect(await shown(page, '#keys'), 'no row of keys on a touch screen while the game runs');

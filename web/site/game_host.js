@@ -30,8 +30,10 @@
   }
 
   class GameHost {
-    /// terminal: the xterm.js Terminal; callbacks: onStart() before each
-    /// game, onTurn(text) with what the game wrote since the player last
+    /// terminal: the xterm.js Terminal; callbacks: onLoading(loaded, total)
+    /// as the game's wasm arrives (total 0 when not known), and onLoaded()
+    /// when the last of it arrives after the first game started (its
+    /// script came first); onStart() before each game, onTurn(text) with what the game wrote since the player last
     /// answered, each time it waits for keys and at its end, onOver(status,
     /// result) when it ends (result: the innings' numbers as the game told
     /// them, or null when it ended before an innings did), onRefused() for a paste too large, onFailure(message).
@@ -242,6 +244,9 @@
       const counting = new ReadableStream({
         pull: (controller) => reader.read().then(({ done, value }) => {
           if (done) {
+            if (this.game !== null) {
+              this.callbacks.onLoaded();
+            }
             controller.close();
             return;
           }

@@ -171,6 +171,12 @@
         `Loading the game: ${Math.round(loaded / 1024)} of ${Math.round(total / 1024)} KB` :
         `Loading the game: ${Math.round(loaded / 1024)} KB`;
     },
+    // The first game started before the last of the wasm arrived.
+    onLoaded() {
+      if (statusLine.textContent.startsWith('Loading the game')) {
+        statusLine.textContent = '';
+      }
+    },
     onStart() {
       terminal.reset();
       statusLine.textContent = '';
