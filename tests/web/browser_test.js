@@ -232,6 +232,14 @@ async function expectLayout(page, size) {
   expect(80 * cellWidth > 0.85 * room.width || kBallScreenRows * cellHeight > 0.85 * room.height,
     `${where} the font (${terminal.font} px) could be larger: 80 columns take ${80 * cellWidth} of ` +
     `${room.width}, ${kBallScreenRows} rows ${kBallScreenRows * cellHeight} of ${room.height}`);
+  // And it is the largest that fits: the terminal's fit addon finds room
+  // for 80 columns and the rows at its size, and not at one pixel more.
+  const [atFont, atLarger] = await page.evaluate((font) =>
+    [window.Cricket.page.proposedAt(font), window.Cricket.page.proposedAt(font + 1)], terminal.font);
+  const fits = (proposed) => proposed !== null && proposed.columns >= 80 &&
+    (upright || proposed.rows >= kBallScreenRows);
+  expect(fits(atFont) && !fits(atLarger), `${where} the font (${terminal.font} px) is not the largest ` +
+    `that fits: ${JSON.stringify(atFont)} there, ${JSON.stringify(atLarger)} at one pixel more`);
   if (upright) {
     const covered = cells.height + layout.keys.height + layout.bar.height;
     expect(layout.keys.top - cells.bottom < 0.05 * layout.height && covered > 0.9 * layout.height,

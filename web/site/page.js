@@ -262,6 +262,15 @@
     paste: (text) => terminal.paste(text),
     scrollToBottom: () => terminal.scrollToBottom(),
     cursor: () => ({ x: terminal.buffer.active.cursorX, y: terminal.buffer.active.cursorY }),
+    // The columns and rows the terminal's fit addon finds room for at a
+    // font size, the font put back after.
+    proposedAt: (size) => {
+      const fitted = terminal.options.fontSize;
+      terminal.options.fontSize = size;
+      const proposed = fit.proposeDimensions();
+      terminal.options.fontSize = fitted;
+      return proposed === undefined ? null : { columns: proposed.cols, rows: proposed.rows };
+    },
   };
 
   host.load();
