@@ -236,7 +236,7 @@ async function expectLayout(page, size) {
   // for 80 columns and the rows at its size, and not at one pixel more.
   const [atFont, atLarger] = await page.evaluate((font) =>
     [window.Cricket.page.proposedAt(font), window.Cricket.page.proposedAt(font + 1)], terminal.font);
-  const fits = (proposed) => proposed !== null && proposed.columns >= 80 &&
+  const fits = (proposed) => Boolean(proposed) && proposed.cols >= 80 &&
     (upright || proposed.rows >= kBallScreenRows);
   expect(fits(atFont) && !fits(atLarger), `${where} the font (${terminal.font} px) is not the largest ` +
     `that fits: ${JSON.stringify(atFont)} there, ${JSON.stringify(atLarger)} at one pixel more`);

@@ -43,7 +43,8 @@
       this.keys = new Cricket.KeyQueue();
       this.game = null;
       this.games = 0;
-      this.compiled = null;  // a promise of the game's WebAssembly.Module
+      // A promise of the game's WebAssembly.Module.
+      this.compiled = null;
       this.heldOutput = [];
       this.unshownWrites = 0;
       terminal.onData((data) => this.type(data));
@@ -142,7 +143,8 @@
         over: false,
         status: null,
         result: null,
-        turn: [],  // what the game wrote since the player last answered
+        // What the game wrote since the player last answered.
+        turn: [],
       };
       this.game = game;
       this.games += 1;

@@ -269,7 +269,7 @@
       terminal.options.fontSize = size;
       const proposed = fit.proposeDimensions();
       terminal.options.fontSize = fitted;
-      return proposed === undefined ? null : { columns: proposed.cols, rows: proposed.rows };
+      return proposed;
     },
   };
 
