@@ -3,8 +3,9 @@
 // how the operating system hands out the keyboard's bytes, takes the
 // screen's and gives a data file's. The loops around them, which go on
 // after a signal and wait on a descriptor that does not block, are the same
-// on every system (os/descriptor_io.h). The build picks the file for
-// the platform.
+// on every system (os/descriptor_io.h), as are the numbers of the three
+// descriptors every program starts with. The build picks the file for the
+// platform (cmake/system_files.cmake).
 // In descriptor_posix.cpp, descriptor_win32.cpp and, for the browser,
 // descriptor_wasm.cpp; tested through the standard streams
 // (tests/standard_streams_test.cpp).

@@ -5,7 +5,8 @@
 // In two files: teammanagement.cpp, the record (the constructor, scoring,
 // SHOW_STATUS and filling the roster), and team_setup.cpp, team setup
 // (ChooseTeam, management, func1, func2, func3 and printteam); the reads
-// are inline here. Tested in tests/roster_test.cpp and tests/team_setup_test.cpp.
+// are inline here. Tested in tests/roster_test.cpp and
+// tests/team_setup_test.cpp.
 
 #include <string_view>
 
@@ -52,9 +53,9 @@ class teammanagement {
   // ---- Names the game's rules fix -----------------------------------------
   teammanagement();
 
-  // Scoring (teammanagement.cpp). The reads are inline, here: the scoreboard makes some fifty of
-  // them before every ball. A number outside 1 to 11 names no player: reads
-  // give 0 or "" and writes do nothing.
+  // Scoring (teammanagement.cpp). The reads are inline, here: the
+  // scoreboard makes some fifty of them before every ball. A number outside
+  // 1 to 11 names no player: reads give 0 or "" and writes do nothing.
   void Set_Status(int n, int status);
   int get_status(int n) const {
     const PlayerEntry* player = entry(n);
@@ -104,11 +105,11 @@ class teammanagement {
   int team_option;
 
   // ---- The project's own names --------------------------------------------
-  // Filling the roster (teammanagement.cpp). A name longer than its capacity in bytes is cut on a
-  // whole character: a UTF-8 character that would not fit whole is left out,
-  // with the rest, so no name ends in part of one. A NUL, which a terminated
-  // name cannot hold, is kept as the '?' it shows as, one byte like any
-  // other control.
+  // Filling the roster (teammanagement.cpp). A name longer than its
+  // capacity in bytes is cut on a whole character: a UTF-8 character that
+  // would not fit whole is left out, with the rest, so no name ends in part
+  // of one. A NUL, which a terminated name cannot hold, is kept as the '?'
+  // it shows as, one byte like any other control.
   void set_team_name(std::string_view name);
   void set_player(int n, std::string_view name, int type_code);
   /// Changes only player n's name.
