@@ -18,6 +18,9 @@ constexpr int kPlayerNameLength = 28;
 /// The bytes a reader keeps past a name's capacity, so that the cut sees
 /// whether the character at the limit is whole (UTF-8 has at most four).
 constexpr int kCutLookahead = 3;
+/// The text SHOW_STATUS gives for a status code, with its length, for the
+/// scoreboard drawn before every ball.
+std::string_view status_text(int status);
 
 // ---- Names the game's rules fix -------------------------------------------
 
@@ -37,8 +40,6 @@ struct PlayerEntry {
 /// The text shown on the scoreboard for a status code; "Unknown" for a code
 /// outside 0 to 5.
 const char* SHOW_STATUS(int status);
-/// The same text with its length, for the scoreboard drawn before every ball.
-std::string_view status_text(int status);
 
 /// The three ways of getting a batting side: the roster's team_option.
 namespace TeamOption {
