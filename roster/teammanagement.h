@@ -3,8 +3,8 @@
 // and the extras the side has been given. Players are named by the number the
 // team listing shows, 1 to 11.
 // In two files: teammanagement.cpp, the record (the constructor, scoring,
-// SHOW_STATUS and filling the roster), and team_setup.cpp, team setup
-// (ChooseTeam, management, func1, func2, func3 and printteam); the reads
+// SHOW_STATUS, status_text and filling the roster), and team_setup.cpp, team
+// setup (ChooseTeam, management, func1, func2, func3 and printteam); the reads
 // are inline here. Tested in tests/roster_test.cpp and
 // tests/team_setup_test.cpp.
 
