@@ -20,15 +20,18 @@ const kContentTypes = {
 };
 
 /// Serves the files of folder (no subfolders) as a plain static host would,
-/// on a port the system picks; resolves to { server, url, requests, close }:
-/// requests counts the requests for each file name, and delays (a file
-/// name to milliseconds) holds some files back.
+/// on a port the system picks; resolves to { server, url, requests, log,
+/// close }: requests counts the requests for each file name, log lists in
+/// order each request ("asked NAME") and each answer ("sent NAME"), and
+/// delays (a file name to milliseconds) holds some files back.
 function serveSite(folder, delays = {}) {
   const requests = {};
+  const log = [];
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1) ||
       'index.html';
     requests[name] = (requests[name] || 0) + 1;
+    log.push(`asked ${name}`);
     const file = path.join(folder, path.basename(name));
     fs.readFile(file, (error, data) => {
       if (error !== null || name.includes('/')) {
@@ -37,6 +40,7 @@ function serveSite(folder, delays = {}) {
         return;
       }
       setTimeout(() => {
+        log.push(`sent ${name}`);
         response.writeHead(200, {
           'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream',
           'Cache-Control': 'no-cache',
@@ -54,7 +58,7 @@ function serveSite(folder, delays = {}) {
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(0, '127.0.0.1', () => {
-      resolve({ server, url: `http://127.0.0.1:${server.address().port}/`, requests, close });
+      resolve({ server, url: `http://127.0.0.1:${server.address().port}/`, requests, log, close });
     });
   });
 }

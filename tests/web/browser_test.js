@@ -485,6 +485,30 @@ async function earlyKeys(browser, folder) {
   }
 }
 
+// The page asks for all its scripts at once: with xterm.js, the largest,
+// held back, every other script of the page has been asked for before it
+// comes, and the game's script and wasm too (a page whose scripts wait
+// for one another, as parser-blocking scripts do where the policy keeps
+// the browser from fetching ahead, asks for the next only after it).
+async function scriptsAtOnce(browser, folder) {
+  const slow = await serveSite(folder, { 'xterm.js': 600 });
+  try {
+    const page = await openPage(browser, slow.url, kLaptop, { wait: false });
+    await page.waitForFunction(() => window.Cricket && window.Cricket.page, { timeout: 10000 });
+    const scripts = await page.$$eval('script[src]', (nodes) => nodes.map((node) => node.getAttribute('src')));
+    const beforeIt = slow.log.slice(0, slow.log.indexOf('sent xterm.js'));
+    const late = scripts.concat(['cricket_streamed.js', 'cricket_streamed.wasm'])
+      .filter((name) => name !== 'xterm.js' && !beforeIt.includes(`asked ${name}`));
+    expect(scripts.length >= 10 && late.length === 0,
+      `asked for only after xterm.js came: ${late.join(', ')} (of ${scripts.join(', ')})`);
+    await waitForScreen(page, kFirstMenu);
+    expect(page.problems.length === 0, page.problems.join('\n'));
+    await page.close();
+  } finally {
+    slow.close();
+  }
+}
+
 // A paste larger than 64 KiB is refused with a line on the page; the game
 // carries on, and takes a small paste as typed.
 async function pastes(browser, site) {
@@ -926,6 +950,7 @@ async function main() {
   checks.push(
     ['Backspace erases what the screen shows, and only that', inContext((browser) => backspace(browser, site.url))],
     ['keys typed while the game loads reach it in order', inContext((browser) => earlyKeys(browser, siteFolder))],
+    ['the page asks for its scripts and the game at once', inContext((browser) => scriptsAtOnce(browser, siteFolder))],
     ['a paste over 64 KiB is refused, a small one typed', inContext((browser) => pastes(browser, site.url))],
     ['Play again fetches nothing and keeps the memory flat',
       inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
