@@ -232,6 +232,24 @@ async function expectLayout(page, size) {
   expect(80 * cellWidth > 0.85 * room.width || kBallScreenRows * cellHeight > 0.85 * room.height,
     `${where} the font (${terminal.font} px) could be larger: 80 columns take ${80 * cellWidth} of ` +
     `${room.width}, ${kBallScreenRows} rows ${kBallScreenRows * cellHeight} of ${room.height}`);
+  // And no font a pixel larger would do: 80 of its widest letter are
+  // wider than the terminal's box (less a scrollbar, at most 14 px), or
+  // a ball's rows of its lines, each in whole pixels, are higher.
+  const larger = await page.evaluate((font) => {
+    const probe = document.createElement('span');
+    probe.style.cssText = `position: absolute; white-space: pre; font-family: ${
+      getComputedStyle(document.querySelector('.xterm-rows')).fontFamily}; font-size: ${font}px`;
+    probe.textContent = 'W'.repeat(80);
+    document.body.appendChild(probe);
+    const rect = probe.getBoundingClientRect();
+    probe.remove();
+    const box = document.getElementById('terminal').getBoundingClientRect();
+    return { width: rect.width, line: Math.ceil(rect.height), box: { width: box.width, height: box.height } };
+  }, terminal.font + 1);
+  const largerRoom = upright ? { width: larger.box.width, height: Infinity } : larger.box;
+  expect(larger.width > largerRoom.width - 14 || kBallScreenRows * larger.line > largerRoom.height,
+    `${where} a font of ${terminal.font + 1} px fits too: 80 columns take ${larger.width} of ` +
+    `${largerRoom.width}, ${kBallScreenRows} rows ${kBallScreenRows * larger.line} of ${largerRoom.height}`);
   if (upright) {
     const covered = cells.height + layout.keys.height + layout.bar.height;
     expect(layout.keys.top - cells.bottom < 0.05 * layout.height && covered > 0.9 * layout.height,

@@ -18,18 +18,24 @@
 
   // The cursor blinks unless the player asks for less motion.
   const lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+  // DejaVu Sans Mono's line is 1.16 times its size, where some systems'
+  // monospace (Noto Sans Mono) takes 1.36: named first where it is there,
+  // 36 rows of it get a larger size in the same height.
+  const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+  // The terminal opens at the size that fits, worked out before it is
+  // drawn: each change of its font costs a measurement and a redraw.
+  const terminalBox = document.getElementById('terminal');
   const terminal = new Terminal({
     convertEol: true,  // the game ends its lines with "\n" alone
     cursorBlink: !lessMotion.matches,
-    // DejaVu Sans Mono's line is 1.16 times its size, where some systems'
-    // monospace (Noto Sans Mono) takes 1.36: named first where it is there,
-    // 36 rows of it get a larger size in the same height.
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+    fontFamily,
     scrollback: 1000,
+    overviewRuler: { width: Cricket.Layout.scrollbarWidth() },
+    ...Cricket.Layout.firstFit(terminalBox, fontFamily, touchScreen && portrait.matches),
   });
   const fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
-  terminal.open(document.getElementById('terminal'));
+  terminal.open(terminalBox);
   // Tab leaves the terminal for the page's buttons, as on any page; the
   // game has no use for it.
   terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
@@ -61,7 +67,6 @@
   // wheel does (the terminal widget has no touch scrolling of its own).
   // The listeners are passive: pinch zoom and the page's own scrolling
   // stay the browser's.
-  const terminalBox = document.getElementById('terminal');
   let fingerY = null;
   terminalBox.addEventListener('touchstart', (event) => {
     fingerY = event.touches.length === 1 ? event.touches[0].clientY : null;
