@@ -7,6 +7,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const kContentTypes = {
@@ -23,8 +24,9 @@ const kContentTypes = {
 /// on a port the system picks; resolves to { server, url, requests, log,
 /// close }: requests counts the requests for each file name, log lists in
 /// order each request ("asked NAME") and each answer ("sent NAME"), and
-/// delays (a file name to milliseconds) holds some files back.
-function serveSite(folder, delays = {}) {
+/// delays (a file name to milliseconds) holds some files back. With gzip,
+/// files are sent gzipped to a browser that takes it, as most hosts do.
+function serveSite(folder, delays = {}, { gzip = false } = {}) {
   const requests = {};
   const log = [];
   const server = http.createServer((request, response) => {
@@ -41,11 +43,13 @@ function serveSite(folder, delays = {}) {
       }
       setTimeout(() => {
         log.push(`sent ${name}`);
+        const zipped = gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
         response.writeHead(200, {
           'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream',
           'Cache-Control': 'no-cache',
+          ...(zipped ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {}),
         });
-        response.end(data);
+        response.end(zipped ? zlib.gzipSync(data) : data);
       }, delays[name] || 0);
     });
   });
