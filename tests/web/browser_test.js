@@ -492,10 +492,11 @@ async function earlyKeys(browser, folder) {
     expect(!(await page.evaluate(() => typeof window.createCricket === 'function')),
       'the game loaded before the keys were typed');
     // While the game loads, the page says so, with the bytes come so far.
-    await page.waitForFunction(() => /^Loading the game: \d+/.test(document.getElementById('status').textContent),
+    await page.waitForFunction(() => /^Loading the game: \d+/.test(document.getElementById('loading').textContent),
       { timeout: 5000 });
     await waitForScreen(page, kOnePlayerPage, 15000);
-    expect(await text(page, '#status') === '', `once loaded the page says "${await text(page, '#status')}"`);
+    expect(await text(page, '#loading') === '' && await text(page, '#status') === '',
+      `once loaded the page says "${await text(page, '#loading')}" "${await text(page, '#status')}"`);
     expect(page.problems.length === 0, page.problems.join('\n'));
     await page.close();
   } finally {
@@ -592,6 +593,52 @@ async function playAgain(browser, site, games) {
   await page.close();
 }
 
+// Nothing of the page moves while it loads: from its first frame to the
+// first menu the bar and the box beside or below the terminal keep their
+// place (the terminal opening above them, the key row coming), and in
+// Chromium the layout shifts it reports come to at most 0.02.
+async function steadyWhileLoading(browser, site) {
+  for (const size of [kSizes[4], kSizes[3], kLaptop]) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: size.width, height: size.height, isMobile: Boolean(size.touch),
+      hasTouch: Boolean(size.touch) });
+    await page.evaluateOnNewDocument(() => {
+      const seen = { places: [], shift: 0 };
+      window.cricketSteady = seen;
+      const place = (id) => {
+        const node = document.getElementById(id);
+        return node === null ? null : `${id} ${Math.round(node.getBoundingClientRect().top)}`;
+      };
+      const everyFrame = () => {
+        const now = [place('side'), place('bar')].join(', ');
+        if (now !== seen.places[seen.places.length - 1]) {
+          seen.places.push(now);
+        }
+        requestAnimationFrame(everyFrame);
+      };
+      requestAnimationFrame(everyFrame);
+      if (PerformanceObserver.supportedEntryTypes.includes('layout-shift')) {
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) {
+            seen.shift += entry.value;
+          }
+        }).observe({ type: 'layout-shift', buffered: true });
+      }
+    });
+    await page.goto(site);
+    await waitForScreen(page, kFirstMenu);
+    if (size.touch && page.browserName === 'chromium') {
+      await page.waitForSelector('#keys:not([hidden])');
+    }
+    await pause(100);
+    const seen = await page.evaluate(() => window.cricketSteady);
+    const drawn = seen.places.filter((places) => !places.includes('null'));
+    expect(drawn.length === 1, `at ${size.name} the page moved as it loaded: ${drawn.join('; then ')}`);
+    expect(seen.shift <= 0.02, `at ${size.name} the layout shifted by ${seen.shift.toFixed(3)}`);
+    await page.close();
+  }
+}
+
 // A phone turned on its side and back, then a tablet upright: the layout
 // follows each time, and grows when the window does.
 async function turning(browser, site) {
@@ -620,7 +667,8 @@ async function firstVisit(browser, site) {
         const box = node.getBoundingClientRect();
         return box.width > 0 && box.height > 0 && box.bottom <= window.innerHeight + 1 ? node.textContent : null;
       };
-      return { title: shownText('h1'), hint: shownText('#hint'), rules: shownText('#rules'),
+      const hints = [shownText('#hint'), shownText('#hint-touch')].filter((hint) => hint !== null);
+      return { title: shownText('h1'), hint: hints.join(' | '), rules: shownText('#rules'),
         href: document.getElementById('rules').getAttribute('href') };
     });
     expect(seen.title === 'Cricket Chase', `at ${size.name} the title shows as ${seen.title}`);
@@ -972,6 +1020,7 @@ async function main() {
     ['a paste over 64 KiB is refused, a small one typed', inContext((browser) => pastes(browser, site.url))],
     ['Play again fetches nothing and keeps the memory flat',
       inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
+    ['nothing of the page moves while it loads', inContext((browser) => steadyWhileLoading(browser, site.url))],
     ['a phone turned on its side and back, and a tablet, keep the whole screen', inContext((browser) => turning(browser, site.url))],
     ['Tab leaves the terminal and comes back', inContext((browser) => tabbing(browser, site.url))],
     ['the first visit: title, hint, rules, and a word without JavaScript',

@@ -19,6 +19,10 @@
   const kScrollbar = 14;
   const kThinScrollbar = 4;
   const kLargestFont = 400;
+  // DejaVu Sans Mono's line is 1.16 times its size, where some systems'
+  // monospace (Noto Sans Mono) takes 1.36: named first where it is there,
+  // 36 rows of it get a larger size in the same height.
+  const kFontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
 
   // The terminal's columns and rows at a font size, if it shows 80 columns
   // and (unless the width alone counts) a ball's rows there. Each try costs
@@ -148,5 +152,17 @@
     return best.size;
   }
 
-  Cricket.Layout = { firstFit, fitToWindow, scrollbarWidth, kBallScreenRows, kColumns };
+  // This script runs before the page is first drawn (it is not deferred):
+  // on an upright touch screen, where the width sets the font, the height
+  // the terminal will take is known now, and kept for it (style.css), so
+  // that the bar below it does not move as the terminal opens.
+  if (window.matchMedia('(pointer: coarse) and (orientation: portrait)').matches) {
+    const width = document.documentElement.clientWidth;
+    const cell = cellAt(kFontFamily, computedFont({ width: width - scrollbarWidth() }, kFontFamily, true));
+    const dpr = window.devicePixelRatio || 1;
+    document.documentElement.style.setProperty('--ball-screen-height',
+      `${Math.ceil(Math.round(cell.height * dpr * kBallScreenRows) / dpr)}px`);
+  }
+
+  Cricket.Layout = { firstFit, fitToWindow, scrollbarWidth, kBallScreenRows, kColumns, kFontFamily };
 })((window.Cricket = window.Cricket || {}));

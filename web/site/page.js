@@ -9,6 +9,7 @@
   const box = document.getElementById('play');
   const keyRow = document.getElementById('keys');
   const statusLine = document.getElementById('status');
+  const loadingLine = document.getElementById('loading');
   const end = document.getElementById('end');
   const endWords = document.getElementById('end-words');
   const againButton = document.getElementById('again');
@@ -18,10 +19,7 @@
 
   // The cursor blinks unless the player asks for less motion.
   const lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
-  // DejaVu Sans Mono's line is 1.16 times its size, where some systems'
-  // monospace (Noto Sans Mono) takes 1.36: named first where it is there,
-  // 36 rows of it get a larger size in the same height.
-  const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+  const fontFamily = Cricket.Layout.kFontFamily;
   // The terminal opens at the size that fits, worked out before it is
   // drawn: each change of its font costs a measurement and a redraw.
   const terminalBox = document.getElementById('terminal');
@@ -162,23 +160,20 @@
     }
   }
 
-  // The first visit's hint names the key row on a touch screen.
-  if (touchScreen) {
-    document.getElementById('hint').textContent = 'Tap a number, then Enter.';
-  }
 
   let lastTurn = '';
   let resultText = '';
   const turns = new Cricket.Announcer.TurnAnnouncer();
   const host = new Cricket.GameHost(terminal, {
     onLoading(loaded, total) {
-      statusLine.textContent = total >= loaded ?
+      loadingLine.textContent = total >= loaded ?
         `Loading the game: ${Math.round(loaded / 1024)} of ${Math.round(total / 1024)} KB` :
         `Loading the game: ${Math.round(loaded / 1024)} KB`;
     },
     onStart() {
       terminal.reset();
       statusLine.textContent = '';
+      loadingLine.textContent = '';
       end.hidden = true;
       resultText = '';
       // The key row plays on a touch screen, while a game runs.
