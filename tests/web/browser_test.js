@@ -695,6 +695,28 @@ async function firstVisit(browser, site) {
   await page.close();
 }
 
+// The line that suggests turning the phone shows on a narrow touch screen
+// upright, within the screen, and nowhere else: not on its side, not on a
+// tablet upright, not in a window without touch.
+async function turnThePhone(browser, site) {
+  const sizes = [kSizes[4], { name: '320x568', width: 320, height: 568, touch: true }, kSizes[3],
+    { name: '768x1024', width: 768, height: 1024, touch: true }, kLaptop, { ...kSizes[4], touch: false }];
+  for (const size of sizes) {
+    const page = await openPage(browser, site, size);
+    const line = await page.$eval('#turn', (node) => {
+      const box = node.getBoundingClientRect();
+      return { shown: box.height > 0, inside: box.top >= 0 && box.bottom <= window.innerHeight + 1 &&
+        box.right <= window.innerWidth + 1, text: node.textContent };
+    });
+    const wanted = page.touch && size.height > size.width && size.width <= 600;
+    const where = `at ${size.name}${page.touch ? ' with touch' : ''}`;
+    expect(line.shown === wanted, `${where} the line to turn the phone is ${line.shown ? 'shown' : 'not shown'}`);
+    expect(!wanted || (line.inside && line.text === 'Turn the phone on its side for larger text.'),
+      `${where} the line to turn the phone reads "${line.text}", within the screen: ${line.inside}`);
+    await page.close();
+  }
+}
+
 // The smallest phone, upright and on its side: every control of the page
 // can be scrolled to and tapped, the end's as well as the game's.
 async function smallestPhone(browser, site) {
@@ -1026,6 +1048,8 @@ async function main() {
     ['the first visit: title, hint, rules, and a word without JavaScript',
       inContext((browser) => firstVisit(browser, site.url))],
     ['the text is made larger, smaller and fit again, and kept', inContext((browser) => textSize(browser, site.url))],
+    ['a line suggests turning the phone, on a narrow one upright alone',
+      inContext((browser) => turnThePhone(browser, site.url))],
     ['every control within reach at 320x568 and 568x320', inContext((browser) => smallestPhone(browser, site.url))],
     [`the cursor${browserName === 'chromium' ? ' still under less motion, outlined in forced colours' :
       ' blinks'}`, inContext((browser) => cursor(browser, site.url))],
