@@ -232,6 +232,14 @@ async function expectLayout(page, size) {
   expect(80 * cellWidth > 0.85 * room.width || kBallScreenRows * cellHeight > 0.85 * room.height,
     `${where} the font (${terminal.font} px) could be larger: 80 columns take ${80 * cellWidth} of ` +
     `${room.width}, ${kBallScreenRows} rows ${kBallScreenRows * cellHeight} of ${room.height}`);
+  // And it is the largest that fits: the terminal's fit addon finds room
+  // for 80 columns and the rows at its size, and not at one pixel more.
+  const [atFont, atLarger] = await page.evaluate((font) =>
+    [window.Cricket.page.proposedAt(font), window.Cricket.page.proposedAt(font + 1)], terminal.font);
+  const fits = (proposed) => Boolean(proposed) && proposed.cols >= 80 &&
+    (upright || proposed.rows >= kBallScreenRows);
+  expect(fits(atFont) && !fits(atLarger), `${where} the font (${terminal.font} px) is not the largest ` +
+    `that fits: ${JSON.stringify(atFont)} there, ${JSON.stringify(atLarger)} at one pixel more`);
   // And no font a pixel larger would do: 80 of its widest letter are
   // wider than the terminal's box (less a scrollbar, at most 14 px), or
   // a ball's rows of its lines, each in whole pixels, are higher.
@@ -308,6 +316,9 @@ async function expectScrollBack(page, size) {
 // at a size, with every ball's screen whole; the page's end of the game.
 async function wholeGame(browser, site, size, screenshot) {
   const page = await openPage(browser, site, size);
+  // Once the game shows its first menu, the loading line has gone.
+  const lines = `${await text(page, '#loading')}${await text(page, '#status')}`;
+  expect(lines === '', `at ${size.name} the first menu shows with "${lines}"`);
   await expectLayout(page, size);
   if (page.touch) {
     expect(await shown(page, '#keys'), 'no row of keys on a touch screen while the game runs');

@@ -22,7 +22,8 @@
     let inScoreboard = false;
     for (const line of lines) {
       if (kScoreboardTop.test(line) && !inScoreboard) {
-        inScoreboard = true;  // its rule, title, players and extras
+        // Its rule, title, players and extras.
+        inScoreboard = true;
         continue;
       }
       if (inScoreboard) {

@@ -30,8 +30,10 @@
   }
 
   class GameHost {
-    /// terminal: the xterm.js Terminal; callbacks: onStart() before each
-    /// game, onTurn(text) with what the game wrote since the player last
+    /// terminal: the xterm.js Terminal; callbacks: onLoading(loaded, total)
+    /// as the game's wasm arrives (total 0 when not known), and onLoaded()
+    /// when the last of it arrives after the first game started (its
+    /// script came first); onStart() before each game, onTurn(text) with what the game wrote since the player last
     /// answered, each time it waits for keys and at its end, onOver(status,
     /// result) when it ends (result: the innings' numbers as the game told
     /// them, or null when it ended before an innings did), onRefused() for a paste too large, onFailure(message).
@@ -41,7 +43,8 @@
       this.keys = new Cricket.KeyQueue();
       this.game = null;
       this.games = 0;
-      this.compiled = null;  // a promise of the game's WebAssembly.Module
+      // A promise of the game's WebAssembly.Module.
+      this.compiled = null;
       this.heldOutput = [];
       this.unshownWrites = 0;
       terminal.onData((data) => this.type(data));
@@ -140,7 +143,8 @@
         over: false,
         status: null,
         result: null,
-        turn: [],  // what the game wrote since the player last answered
+        // What the game wrote since the player last answered.
+        turn: [],
       };
       this.game = game;
       this.games += 1;
@@ -242,6 +246,9 @@
       const counting = new ReadableStream({
         pull: (controller) => reader.read().then(({ done, value }) => {
           if (done) {
+            if (this.game !== null) {
+              this.callbacks.onLoaded();
+            }
             controller.close();
             return;
           }

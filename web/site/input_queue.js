@@ -11,7 +11,8 @@
 (function (Cricket) {
   'use strict';
 
-  const kPasteLimit = 64 * 1024;  // bytes of UTF-8
+  // The largest paste kept, in bytes of UTF-8.
+  const kPasteLimit = 64 * 1024;
   const encoder = new TextEncoder();
 
   class KeyQueue {
@@ -44,10 +45,13 @@
 
   class InputQueue {
     constructor() {
-      this.lines = [];  // Uint8Array lines, or null for the end of input
+      // Uint8Array lines, or null for the end of input.
+      this.lines = [];
       this.ended = false;
-      this.wake = null;  // resolves the read the game waits in
-      this.reading = false;  // the game is inside a read
+      // Resolves the read the game waits in.
+      this.wake = null;
+      // The game is inside a read.
+      this.reading = false;
     }
 
     /// Queues a line (UTF-8 bytes) or, for null, the end of input, and

@@ -170,6 +170,10 @@
         `Loading the game: ${Math.round(loaded / 1024)} of ${Math.round(total / 1024)} KB` :
         `Loading the game: ${Math.round(loaded / 1024)} KB`;
     },
+    // The first game started before the last of the wasm arrived.
+    onLoaded() {
+      loadingLine.textContent = '';
+    },
     onStart() {
       terminal.reset();
       statusLine.textContent = '';
@@ -256,6 +260,15 @@
     paste: (text) => terminal.paste(text),
     scrollToBottom: () => terminal.scrollToBottom(),
     cursor: () => ({ x: terminal.buffer.active.cursorX, y: terminal.buffer.active.cursorY }),
+    // The columns and rows the terminal's fit addon finds room for at a
+    // font size, the font put back after.
+    proposedAt: (size) => {
+      const fitted = terminal.options.fontSize;
+      terminal.options.fontSize = size;
+      const proposed = fit.proposeDimensions();
+      terminal.options.fontSize = fitted;
+      return proposed;
+    },
   };
 
   host.load();
