@@ -298,6 +298,13 @@ foreach(browser IN ITEMS chromium firefox)
       COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/browser_test.js ${browser} ${cricket_site}
               ${PROJECT_BINARY_DIR}/scoreboard-${browser}.png ${${name}_PROGRAM})
     set_tests_properties(browser_${browser} PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+    # Again where Noto Sans Mono is the system's monospace and DejaVu Sans
+    # Mono is missing: the sizes, the text-size control and a steady load.
+    add_test(NAME browser_${browser}_noto
+      COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/browser_test.js ${browser} ${cricket_site}
+              ${PROJECT_BINARY_DIR}/scoreboard-${browser}-noto.png ${${name}_PROGRAM})
+    set_tests_properties(browser_${browser}_noto PROPERTIES TIMEOUT 300 RUN_SERIAL ON ENVIRONMENT
+      "FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/web/noto_monospace.conf;CRICKET_TEST_MONOSPACE=Noto Sans Mono;CRICKET_BROWSER_ONLY=whole game|text is made larger|nothing of the page moves")
   else()
     message(STATUS "${browser} or node_modules/puppeteer-core missing: the ${browser} test is skipped")
   endif()

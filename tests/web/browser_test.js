@@ -25,14 +25,18 @@ const kBatsmanPrompt = 'New Batsmans no:';
 const kOversPrompt = 'Enter no of Overs in one Innings: ';
 const kBallScreenRows = 36;
 
+// The font the terminal is to be drawn in: DejaVu Sans Mono, or with
+// CRICKET_TEST_MONOSPACE the one named (the test run again with a
+// fontconfig that leaves Noto Sans Mono the system's monospace,
+// tests/web/noto_monospace.conf).
+const kMonospace = process.env.CRICKET_TEST_MONOSPACE || 'DejaVu Sans Mono';
+
 // Each size with the least font a ball's screen gets there.
 const kSizes = [
   { name: '1280x720', width: 1280, height: 720, font: 15 },
   { name: '800x600', width: 800, height: 600, font: 12 },
   { name: '2560x1440', width: 2560, height: 1440, font: 30 },
-  // Firefox, with no touch here, plays it as a small window, and makes the
-  // rows of a 9 px font taller than 36 of them leave room for.
-  { name: '844x390', width: 844, height: 390, touch: true, font: 9, firefoxFont: 8 },
+  { name: '844x390', width: 844, height: 390, touch: true, font: 9 },
   { name: '390x844', width: 390, height: 844, touch: true, font: 8 },
 ];
 const kLaptop = kSizes[0];
@@ -214,9 +218,17 @@ async function expectLayout(page, size) {
   const where = `at ${size.name}`;
   expect(terminal.columns >= 80 && terminal.rows >= kBallScreenRows,
     `${where} the terminal is ${terminal.columns}x${terminal.rows}`);
-  const least = (page.browserName === 'firefox' && size.firefoxFont) || size.font;
-  expect(least === undefined || terminal.font >= least,
-    `${where} the font is ${terminal.font} px, less than ${least}`);
+  expect(size.font === undefined || terminal.font >= size.font,
+    `${where} the font is ${terminal.font} px, less than ${size.font}`);
+  const drawnIn = await page.evaluate((font) => {
+    const canvas = document.createElement('canvas').getContext('2d');
+    const advance = (family) => {
+      canvas.font = `1000px ${family}`;
+      return canvas.measureText('W').width;
+    };
+    return advance(getComputedStyle(document.querySelector('.xterm-rows')).fontFamily) === advance(`"${font}"`);
+  }, kMonospace);
+  expect(drawnIn, `${where} the terminal is not drawn in ${kMonospace}`);
   const cellWidth = cells.width / terminal.columns;
   const cellHeight = cells.height / terminal.rows;
   expect(cells.right <= layout.width + 1 && layout.scrollWidth <= layout.width,
@@ -1071,9 +1083,12 @@ async function main() {
       inContext((browser) => webApp(browser, siteFolder), { own: false })],
     ['the page opened from disk', inContext((browser) => fromDisk(browser, siteFolder))],
   );
+  // CRICKET_BROWSER_ONLY, a regular expression, runs the checks whose
+  // names it matches alone.
+  const only = new RegExp(process.env.CRICKET_BROWSER_ONLY || '');
   let passed = 0;
   let failed = 0;
-  for (const [name, check] of checks) {
+  for (const [name, check] of checks.filter(([name]) => only.test(name))) {
     const started = Date.now();
     try {
       await check();

@@ -19,10 +19,12 @@
   const kScrollbar = 14;
   const kThinScrollbar = 4;
   const kLargestFont = 400;
-  // DejaVu Sans Mono's line is 1.16 times its size, where some systems'
-  // monospace (Noto Sans Mono) takes 1.36: named first where it is there,
-  // 36 rows of it get a larger size in the same height.
-  const kFontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+  // DejaVu Sans Mono or Noto Sans Mono with the rows as high as the game's
+  // letters need (style.css), not the font's own line: Noto's is 1.36
+  // times its size, DejaVu's 1.16, and the browsers round each part of it
+  // up or to the pixel, so that 36 rows of a 9 px font took 432 px in
+  // Firefox.
+  const kFontFamily = '"Cricket DejaVu Mono", "Cricket Noto Mono", "Liberation Mono", Menlo, Consolas, monospace';
 
   // The terminal's columns and rows at a font size, if it shows 80 columns
   // and (unless the width alone counts) a ball's rows there. Each try costs
