@@ -96,7 +96,7 @@
     } catch (refused) {
       return NaN;
     }
-  })(window.Cricket);
+  })();
   let textStep = kTextScales.includes(kept) ? kTextScales.indexOf(kept) : kFitted;
   const textSizeLine = document.getElementById('text-size-now');
   const fitToWindow = () => {
@@ -159,7 +159,6 @@
       spokenCount += 1;
     }
   }
-
 
   let lastTurn = '';
   let resultText = '';
