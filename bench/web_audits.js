@@ -85,7 +85,10 @@ async function main() {
   const { startFlow, desktopConfig } = await import('lighthouse');
   const load = os.loadavg().map((value) => value.toFixed(1)).join(', ');
   console.log(`machine: ${os.cpus().length} cores, load ${load} (1, 5, 15 min)`);
-  const site = await serveSite(path.resolve(folder));
+  // Served gzipped, as a host serves it (the page's size is counted so):
+  // the simulated slow network of the mobile audit would otherwise carry
+  // xterm.js and the wasm three times as large.
+  const site = await serveSite(path.resolve(folder), {}, { gzip: true });
   const chromium = await launchChromium(executable);
   const steps = [];
   try {

@@ -156,7 +156,8 @@ foreach(file IN LISTS cricket_site_from_npm)
 endforeach()
 file(GLOB cricket_site_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*)
 file(GLOB cricket_site_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*.js)
-list(REMOVE_ITEM cricket_site_pages ${cricket_site_scripts})
+file(GLOB cricket_site_styles CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site/*.css)
+list(REMOVE_ITEM cricket_site_pages ${cricket_site_scripts} ${cricket_site_styles})
 
 # Beside the page: the game's LICENSE, the licence notices of what the page
 # holds and serves (cmake/notices.cmake; xterm.js and its addon get a line
@@ -168,7 +169,8 @@ set(cricket_site ${PROJECT_BINARY_DIR}/site)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cricket_site}
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} "-DFROM_NPM=${cricket_site_from_npm}"
-          "-DOWN=${cricket_site_scripts}" -P ${PROJECT_SOURCE_DIR}/cmake/site_scripts.cmake
+          "-DOWN=${cricket_site_scripts}" "-DSTYLES=${cricket_site_styles}"
+          -P ${PROJECT_SOURCE_DIR}/cmake/site_scripts.cmake
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cricket_site_pages}
           $<TARGET_FILE:cricket> $<TARGET_FILE:cricket_streamed>
           $<TARGET_FILE_DIR:cricket_streamed>/cricket_streamed.wasm
@@ -185,7 +187,7 @@ add_custom_target(site ALL
           -DCRICKET_VERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/site_version.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE=${cricket_site} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service_worker.js.in
           -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
-  DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_scripts}
+  DEPENDS cricket cricket_streamed ${cricket_site_pages} ${cricket_site_scripts} ${cricket_site_styles}
           ${cricket_site_from_npm} ${PROJECT_SOURCE_DIR}/cmake/site_scripts.cmake
           ${PROJECT_SOURCE_DIR}/doc/cricket.6 ${PROJECT_SOURCE_DIR}/cmake/rules_page.cmake
           ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/appstream/screenshot-ball.png
@@ -296,6 +298,13 @@ foreach(browser IN ITEMS chromium firefox)
       COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/browser_test.js ${browser} ${cricket_site}
               ${PROJECT_BINARY_DIR}/scoreboard-${browser}.png ${${name}_PROGRAM})
     set_tests_properties(browser_${browser} PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+    # Again where Noto Sans Mono is the system's monospace and DejaVu Sans
+    # Mono is missing: the sizes, the text-size control and a steady load.
+    add_test(NAME browser_${browser}_noto
+      COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/browser_test.js ${browser} ${cricket_site}
+              ${PROJECT_BINARY_DIR}/scoreboard-${browser}-noto.png ${${name}_PROGRAM})
+    set_tests_properties(browser_${browser}_noto PROPERTIES TIMEOUT 300 RUN_SERIAL ON ENVIRONMENT
+      "FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/web/noto_monospace.conf;CRICKET_TEST_MONOSPACE=Noto Sans Mono;CRICKET_BROWSER_ONLY=whole game|text is made larger|nothing of the page moves")
   else()
     message(STATUS "${browser} or node_modules/puppeteer-core missing: the ${browser} test is skipped")
   endif()

@@ -31,7 +31,7 @@ const kScoreboardTop = '//////////';
 
 // The layout's rows, read from the page's script as the browser runs it.
 function layoutRows() {
-  const window = {};
+  const window = { matchMedia: () => ({ matches: false }) };  // not a touch screen upright
   new Function('window', fs.readFileSync(path.join(kSource, 'web/site/layout.js'), 'utf8'))(window);
   return window.Cricket.Layout.kBallScreenRows;
 }

@@ -7,6 +7,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const kContentTypes = {
@@ -20,15 +21,19 @@ const kContentTypes = {
 };
 
 /// Serves the files of folder (no subfolders) as a plain static host would,
-/// on a port the system picks; resolves to { server, url, requests, close }:
-/// requests counts the requests for each file name, and delays (a file
-/// name to milliseconds) holds some files back.
-function serveSite(folder, delays = {}) {
+/// on a port the system picks; resolves to { server, url, requests, log,
+/// close }: requests counts the requests for each file name, log lists in
+/// order each request ("asked NAME") and each answer ("sent NAME"), and
+/// delays (a file name to milliseconds) holds some files back. With gzip,
+/// files are sent gzipped to a browser that takes it, as most hosts do.
+function serveSite(folder, delays = {}, { gzip = false } = {}) {
   const requests = {};
+  const log = [];
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1) ||
       'index.html';
     requests[name] = (requests[name] || 0) + 1;
+    log.push(`asked ${name}`);
     const file = path.join(folder, path.basename(name));
     fs.readFile(file, (error, data) => {
       if (error !== null || name.includes('/')) {
@@ -37,11 +42,14 @@ function serveSite(folder, delays = {}) {
         return;
       }
       setTimeout(() => {
+        log.push(`sent ${name}`);
+        const zipped = gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
         response.writeHead(200, {
           'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream',
           'Cache-Control': 'no-cache',
+          ...(zipped ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {}),
         });
-        response.end(data);
+        response.end(zipped ? zlib.gzipSync(data) : data);
       }, delays[name] || 0);
     });
   });
@@ -54,7 +62,7 @@ function serveSite(folder, delays = {}) {
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(0, '127.0.0.1', () => {
-      resolve({ server, url: `http://127.0.0.1:${server.address().port}/`, requests, close });
+      resolve({ server, url: `http://127.0.0.1:${server.address().port}/`, requests, log, close });
     });
   });
 }

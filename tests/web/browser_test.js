@@ -25,14 +25,18 @@ const kBatsmanPrompt = 'New Batsmans no:';
 const kOversPrompt = 'Enter no of Overs in one Innings: ';
 const kBallScreenRows = 36;
 
+// The font the terminal is to be drawn in: DejaVu Sans Mono, or with
+// CRICKET_TEST_MONOSPACE the one named (the test run again with a
+// fontconfig that leaves Noto Sans Mono the system's monospace,
+// tests/web/noto_monospace.conf).
+const kMonospace = process.env.CRICKET_TEST_MONOSPACE || 'DejaVu Sans Mono';
+
 // Each size with the least font a ball's screen gets there.
 const kSizes = [
   { name: '1280x720', width: 1280, height: 720, font: 15 },
   { name: '800x600', width: 800, height: 600, font: 12 },
   { name: '2560x1440', width: 2560, height: 1440, font: 30 },
-  // Firefox, with no touch here, plays it as a small window, and makes the
-  // rows of a 9 px font taller than 36 of them leave room for.
-  { name: '844x390', width: 844, height: 390, touch: true, font: 9, firefoxFont: 8 },
+  { name: '844x390', width: 844, height: 390, touch: true, font: 9 },
   { name: '390x844', width: 390, height: 844, touch: true, font: 8 },
 ];
 const kLaptop = kSizes[0];
@@ -214,9 +218,17 @@ async function expectLayout(page, size) {
   const where = `at ${size.name}`;
   expect(terminal.columns >= 80 && terminal.rows >= kBallScreenRows,
     `${where} the terminal is ${terminal.columns}x${terminal.rows}`);
-  const least = (page.browserName === 'firefox' && size.firefoxFont) || size.font;
-  expect(least === undefined || terminal.font >= least,
-    `${where} the font is ${terminal.font} px, less than ${least}`);
+  expect(size.font === undefined || terminal.font >= size.font,
+    `${where} the font is ${terminal.font} px, less than ${size.font}`);
+  const drawnIn = await page.evaluate((font) => {
+    const canvas = document.createElement('canvas').getContext('2d');
+    const advance = (family) => {
+      canvas.font = `1000px ${family}`;
+      return canvas.measureText('W').width;
+    };
+    return advance(getComputedStyle(document.querySelector('.xterm-rows')).fontFamily) === advance(`"${font}"`);
+  }, kMonospace);
+  expect(drawnIn, `${where} the terminal is not drawn in ${kMonospace}`);
   const cellWidth = cells.width / terminal.columns;
   const cellHeight = cells.height / terminal.rows;
   expect(cells.right <= layout.width + 1 && layout.scrollWidth <= layout.width,
@@ -240,6 +252,24 @@ async function expectLayout(page, size) {
     (upright || proposed.rows >= kBallScreenRows);
   expect(fits(atFont) && !fits(atLarger), `${where} the font (${terminal.font} px) is not the largest ` +
     `that fits: ${JSON.stringify(atFont)} there, ${JSON.stringify(atLarger)} at one pixel more`);
+  // And no font a pixel larger would do: 80 of its widest letter are
+  // wider than the terminal's box (less a scrollbar, at most 14 px), or
+  // a ball's rows of its lines, each in whole pixels, are higher.
+  const larger = await page.evaluate((font) => {
+    const probe = document.createElement('span');
+    probe.style.cssText = `position: absolute; white-space: pre; font-family: ${
+      getComputedStyle(document.querySelector('.xterm-rows')).fontFamily}; font-size: ${font}px`;
+    probe.textContent = 'W'.repeat(80);
+    document.body.appendChild(probe);
+    const rect = probe.getBoundingClientRect();
+    probe.remove();
+    const box = document.getElementById('terminal').getBoundingClientRect();
+    return { width: rect.width, line: Math.ceil(rect.height), box: { width: box.width, height: box.height } };
+  }, terminal.font + 1);
+  const largerRoom = upright ? { width: larger.box.width, height: Infinity } : larger.box;
+  expect(larger.width > largerRoom.width - 14 || kBallScreenRows * larger.line > largerRoom.height,
+    `${where} a font of ${terminal.font + 1} px fits too: 80 columns take ${larger.width} of ` +
+    `${largerRoom.width}, ${kBallScreenRows} rows ${kBallScreenRows * larger.line} of ${largerRoom.height}`);
   if (upright) {
     const covered = cells.height + layout.keys.height + layout.bar.height;
     expect(layout.keys.top - cells.bottom < 0.05 * layout.height && covered > 0.9 * layout.height,
@@ -299,7 +329,8 @@ async function expectScrollBack(page, size) {
 async function wholeGame(browser, site, size, screenshot) {
   const page = await openPage(browser, site, size);
   // Once the game shows its first menu, the loading line has gone.
-  expect(await text(page, '#status') === '', `at ${size.name} the first menu shows with "${await text(page, '#status')}"`);
+  const lines = `${await text(page, '#loading')}${await text(page, '#status')}`;
+  expect(lines === '', `at ${size.name} the first menu shows with "${lines}"`);
   await expectLayout(page, size);
   if (page.touch) {
     expect(await shown(page, '#keys'), 'no row of keys on a touch screen while the game runs');
@@ -484,10 +515,35 @@ async function earlyKeys(browser, folder) {
     expect(!(await page.evaluate(() => typeof window.createCricket === 'function')),
       'the game loaded before the keys were typed');
     // While the game loads, the page says so, with the bytes come so far.
-    await page.waitForFunction(() => /^Loading the game: \d+/.test(document.getElementById('status').textContent),
+    await page.waitForFunction(() => /^Loading the game: \d+/.test(document.getElementById('loading').textContent),
       { timeout: 5000 });
     await waitForScreen(page, kOnePlayerPage, 15000);
-    expect(await text(page, '#status') === '', `once loaded the page says "${await text(page, '#status')}"`);
+    expect(await text(page, '#loading') === '' && await text(page, '#status') === '',
+      `once loaded the page says "${await text(page, '#loading')}" "${await text(page, '#status')}"`);
+    expect(page.problems.length === 0, page.problems.join('\n'));
+    await page.close();
+  } finally {
+    slow.close();
+  }
+}
+
+// The page asks for all its scripts at once: with xterm.js, the largest,
+// held back, every other script of the page has been asked for before it
+// comes, and the game's script and wasm too (a page whose scripts wait
+// for one another, as parser-blocking scripts do where the policy keeps
+// the browser from fetching ahead, asks for the next only after it).
+async function scriptsAtOnce(browser, folder) {
+  const slow = await serveSite(folder, { 'xterm.js': 600 });
+  try {
+    const page = await openPage(browser, slow.url, kLaptop, { wait: false });
+    await page.waitForFunction(() => window.Cricket && window.Cricket.page, { timeout: 10000 });
+    const scripts = await page.$$eval('script[src]', (nodes) => nodes.map((node) => node.getAttribute('src')));
+    const beforeIt = slow.log.slice(0, slow.log.indexOf('sent xterm.js'));
+    const late = scripts.concat(['cricket_streamed.js', 'cricket_streamed.wasm'])
+      .filter((name) => name !== 'xterm.js' && !beforeIt.includes(`asked ${name}`));
+    expect(scripts.length >= 10 && late.length === 0,
+      `asked for only after xterm.js came: ${late.join(', ')} (of ${scripts.join(', ')})`);
+    await waitForScreen(page, kFirstMenu);
     expect(page.problems.length === 0, page.problems.join('\n'));
     await page.close();
   } finally {
@@ -560,6 +616,52 @@ async function playAgain(browser, site, games) {
   await page.close();
 }
 
+// Nothing of the page moves while it loads: from its first frame to the
+// first menu the bar and the box beside or below the terminal keep their
+// place (the terminal opening above them, the key row coming), and in
+// Chromium the layout shifts it reports come to at most 0.02.
+async function steadyWhileLoading(browser, site) {
+  for (const size of [kSizes[4], kSizes[3], kLaptop]) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: size.width, height: size.height, isMobile: Boolean(size.touch),
+      hasTouch: Boolean(size.touch) });
+    await page.evaluateOnNewDocument(() => {
+      const seen = { places: [], shift: 0 };
+      window.cricketSteady = seen;
+      const place = (id) => {
+        const node = document.getElementById(id);
+        return node === null ? null : `${id} ${Math.round(node.getBoundingClientRect().top)}`;
+      };
+      const everyFrame = () => {
+        const now = [place('side'), place('bar')].join(', ');
+        if (now !== seen.places[seen.places.length - 1]) {
+          seen.places.push(now);
+        }
+        requestAnimationFrame(everyFrame);
+      };
+      requestAnimationFrame(everyFrame);
+      if (PerformanceObserver.supportedEntryTypes.includes('layout-shift')) {
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) {
+            seen.shift += entry.value;
+          }
+        }).observe({ type: 'layout-shift', buffered: true });
+      }
+    });
+    await page.goto(site);
+    await waitForScreen(page, kFirstMenu);
+    if (size.touch && page.browserName === 'chromium') {
+      await page.waitForSelector('#keys:not([hidden])');
+    }
+    await pause(100);
+    const seen = await page.evaluate(() => window.cricketSteady);
+    const drawn = seen.places.filter((places) => !places.includes('null'));
+    expect(drawn.length === 1, `at ${size.name} the page moved as it loaded: ${drawn.join('; then ')}`);
+    expect(seen.shift <= 0.02, `at ${size.name} the layout shifted by ${seen.shift.toFixed(3)}`);
+    await page.close();
+  }
+}
+
 // A phone turned on its side and back, then a tablet upright: the layout
 // follows each time, and grows when the window does.
 async function turning(browser, site) {
@@ -588,7 +690,8 @@ async function firstVisit(browser, site) {
         const box = node.getBoundingClientRect();
         return box.width > 0 && box.height > 0 && box.bottom <= window.innerHeight + 1 ? node.textContent : null;
       };
-      return { title: shownText('h1'), hint: shownText('#hint'), rules: shownText('#rules'),
+      const hints = [shownText('#hint'), shownText('#hint-touch')].filter((hint) => hint !== null);
+      return { title: shownText('h1'), hint: hints.join(' | '), rules: shownText('#rules'),
         href: document.getElementById('rules').getAttribute('href') };
     });
     expect(seen.title === 'Cricket Chase', `at ${size.name} the title shows as ${seen.title}`);
@@ -613,6 +716,28 @@ async function firstVisit(browser, site) {
     expect(/plays in this page with JavaScript, which is off here/.test(words), `without JavaScript: "${words}"`);
   }
   await page.close();
+}
+
+// The line that suggests turning the phone shows on a narrow touch screen
+// upright, within the screen, and nowhere else: not on its side, not on a
+// tablet upright, not in a window without touch.
+async function turnThePhone(browser, site) {
+  const sizes = [kSizes[4], { name: '320x568', width: 320, height: 568, touch: true }, kSizes[3],
+    { name: '768x1024', width: 768, height: 1024, touch: true }, kLaptop, { ...kSizes[4], touch: false }];
+  for (const size of sizes) {
+    const page = await openPage(browser, site, size);
+    const line = await page.$eval('#turn', (node) => {
+      const box = node.getBoundingClientRect();
+      return { shown: box.height > 0, inside: box.top >= 0 && box.bottom <= window.innerHeight + 1 &&
+        box.right <= window.innerWidth + 1, text: node.textContent };
+    });
+    const wanted = page.touch && size.height > size.width && size.width <= 600;
+    const where = `at ${size.name}${page.touch ? ' with touch' : ''}`;
+    expect(line.shown === wanted, `${where} the line to turn the phone is ${line.shown ? 'shown' : 'not shown'}`);
+    expect(!wanted || (line.inside && line.text === 'Turn the phone on its side for larger text.'),
+      `${where} the line to turn the phone reads "${line.text}", within the screen: ${line.inside}`);
+    await page.close();
+  }
 }
 
 // The smallest phone, upright and on its side: every control of the page
@@ -936,14 +1061,18 @@ async function main() {
   checks.push(
     ['Backspace erases what the screen shows, and only that', inContext((browser) => backspace(browser, site.url))],
     ['keys typed while the game loads reach it in order', inContext((browser) => earlyKeys(browser, siteFolder))],
+    ['the page asks for its scripts and the game at once', inContext((browser) => scriptsAtOnce(browser, siteFolder))],
     ['a paste over 64 KiB is refused, a small one typed', inContext((browser) => pastes(browser, site.url))],
     ['Play again fetches nothing and keeps the memory flat',
       inContext((browser) => playAgain(browser, site, browserName === 'chromium' ? 120 : 8))],
+    ['nothing of the page moves while it loads', inContext((browser) => steadyWhileLoading(browser, site.url))],
     ['a phone turned on its side and back, and a tablet, keep the whole screen', inContext((browser) => turning(browser, site.url))],
     ['Tab leaves the terminal and comes back', inContext((browser) => tabbing(browser, site.url))],
     ['the first visit: title, hint, rules, and a word without JavaScript',
       inContext((browser) => firstVisit(browser, site.url))],
     ['the text is made larger, smaller and fit again, and kept', inContext((browser) => textSize(browser, site.url))],
+    ['a line suggests turning the phone, on a narrow one upright alone',
+      inContext((browser) => turnThePhone(browser, site.url))],
     ['every control within reach at 320x568 and 568x320', inContext((browser) => smallestPhone(browser, site.url))],
     [`the cursor${browserName === 'chromium' ? ' still under less motion, outlined in forced colours' :
       ' blinks'}`, inContext((browser) => cursor(browser, site.url))],
@@ -954,9 +1083,12 @@ async function main() {
       inContext((browser) => webApp(browser, siteFolder), { own: false })],
     ['the page opened from disk', inContext((browser) => fromDisk(browser, siteFolder))],
   );
+  // CRICKET_BROWSER_ONLY, a regular expression, runs the checks whose
+  // names it matches alone.
+  const only = new RegExp(process.env.CRICKET_BROWSER_ONLY || '');
   let passed = 0;
   let failed = 0;
-  for (const [name, check] of checks) {
+  for (const [name, check] of checks.filter(([name]) => only.test(name))) {
     const started = Date.now();
     try {
       await check();

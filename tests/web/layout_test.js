@@ -7,8 +7,10 @@
 // The terminal and its fit addon are stood in for by a model of a
 // monospace font whose cells do not grow in proportion to its size (a
 // cell is 0.6 of the size and a tenth of a pixel wide, and its height is
-// 1.17 of the size rounded up), so that the guess the layout starts from is
-// off by a pixel or more either way, as it is with a real font.
+// 1.17 of the size rounded up), so that a guess in proportion is off by a
+// pixel or more either way, as it is with a real font; the canvas the
+// layout measures the font with gives that model's advance, ascent and
+// descent.
 'use strict';
 
 const assert = require('assert');
@@ -19,10 +21,29 @@ const vm = require('vm');
 const cellWidth = (size) => 0.6 * size + 0.1;
 const cellHeight = (size) => Math.ceil(1.17 * size);
 
-// The layout's script as the page loads it, with a window of that size.
+// A canvas's text metrics for the model font: a "W" as wide as a cell,
+// the ascent and descent together 1.17 of the size (which the layout
+// rounds up to whole pixels).
+const canvas = {
+  font: '',
+  measureText() {
+    const size = Number(/^([\d.]+)px /.exec(this.font)[1]);
+    return { width: cellWidth(size), fontBoundingBoxAscent: 0.93 * size, fontBoundingBoxDescent: 0.24 * size };
+  },
+};
+
+// The layout's script as the page loads it, with a window of that size,
+// not a touch screen upright, its boxes as large as the window.
 function layout(width, height) {
   const context = vm.createContext({});
-  context.window = { innerWidth: width, innerHeight: height };
+  context.window = {
+    innerWidth: width,
+    innerHeight: height,
+    devicePixelRatio: 1,
+    matchMedia: () => ({ matches: false }),
+    getComputedStyle: () => ({ getPropertyValue: (name) => `${name === 'width' ? width : height}px` }),
+  };
+  context.document = { createElement: () => ({ getContext: () => canvas }) };
   const file = path.join(__dirname, '../../web/site/layout.js');
   vm.runInContext(fs.readFileSync(file, 'utf8'), context, { filename: file });
   return context.window.Cricket.Layout;
@@ -41,6 +62,7 @@ function terminalIn(width, height, font) {
       this.rows = rows;
     },
     element: {
+      parentElement: {},
       querySelector: () => ({
         getBoundingClientRect: () => ({ height: terminal.rows * cellHeight(terminal.options.fontSize) }),
       }),
@@ -64,8 +86,8 @@ function terminalIn(width, height, font) {
 // terminal has before, upright on a touch screen (the width alone sets
 // the font, and the box is cut to the rows); the font, columns and rows,
 // and the box's height then, and the scrollbar's width. Each size tried
-// costs a real terminal a measurement: the layout starts from a guess a
-// few pixels off, and takes at most 8.
+// costs a real terminal a measurement and a redraw: the layout works the
+// size out from the font's metrics and tries it on the terminal once.
 const cases = [
   ['a laptop', [1280, 650], 15, false, { font: 15, cols: 139, rows: 36, height: '', scrollbar: 14 }],
   ['a laptop, from a font far too large', [1280, 650], 40, false,
@@ -90,7 +112,13 @@ for (const [name, [width, height], font, upright, want] of cases) {
     assert.deepStrictEqual({ font: terminal.options.fontSize, cols: terminal.cols, rows: terminal.rows,
       height: box.style.height, scrollbar: terminal.options.overviewRuler.width }, want);
     assert.strictEqual(fitted, want.font, 'the fitted size returned');
-    assert.ok(fit.measured <= 8, `${fit.measured} measurements`);
+    // The terminal opens at that size and shape, worked out before there
+    // is a terminal, so that the fit changes nothing.
+    if (want.font > 4) {
+      const first = layout(width, height).firstFit({}, 'monospace', upright);
+      assert.deepStrictEqual({ ...first }, { fontSize: want.font, cols: want.cols, rows: want.rows }, 'the first fit');
+    }
+    assert.ok(fit.measured <= 1, `${fit.measured} measurements`);
     // The font fits and one pixel more does not, unless not even the
     // smallest fits.
     const fits = (size) => {

@@ -1,8 +1,9 @@
 // The built site's own files, without a browser: no source map named that
 // the site does not carry, a Content-Security-Policy that allows only the
 // site's own files and its wasm, a manifest with its id, language and a
-// maskable icon (each icon a PNG of its stated size), and a service worker
-// that keeps each file once.
+// maskable icon (each icon a PNG of its stated size), a service worker
+// that keeps each file once, and the page's own scripts, made smaller for
+// the site, the same programs as their sources.
 //
 //   node tests/web/site_files_test.js SITE_FOLDER
 'use strict';
@@ -12,6 +13,7 @@ const fs = require('fs');
 const path = require('path');
 
 const site = path.resolve(process.argv[2] || '');
+const sources = path.join(__dirname, '../../web/site');
 const read = (name) => fs.readFileSync(path.join(site, name), 'utf8');
 const names = fs.readdirSync(site);
 
@@ -40,6 +42,18 @@ const checks = [
     assert.deepStrictEqual(rules['object-src'], ["'none'"]);
     for (const [name, values] of Object.entries(rules)) {
       assert.ok(!values.some((value) => /^(https?:|\*|'unsafe-eval')/.test(value)), `${name} ${values.join(' ')}`);
+    }
+  }],
+  ['each of the page scripts is the same program as its source, token for token', () => {
+    const espree = require('espree');
+    const tokens = (code) => espree.tokenize(code, { ecmaVersion: 'latest', sourceType: 'script' })
+      .map((token) => `${token.type} ${token.value}`);
+    const scripts = fs.readdirSync(sources).filter((name) => name.endsWith('.js'));
+    assert.ok(scripts.length >= 9, scripts.join(' '));
+    for (const name of scripts) {
+      const source = fs.readFileSync(path.join(sources, name), 'utf8');
+      assert.ok(read(name).length < source.length, `${name} is no smaller in the site`);
+      assert.deepStrictEqual(tokens(read(name)), tokens(source), name);
     }
   }],
   ['the manifest has its id, its language and a maskable icon', () => {

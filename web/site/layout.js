@@ -19,9 +19,16 @@
   const kScrollbar = 14;
   const kThinScrollbar = 4;
   const kLargestFont = 400;
+  // DejaVu Sans Mono or Noto Sans Mono with the rows as high as the game's
+  // letters need (style.css), not the font's own line: Noto's is 1.36
+  // times its size, DejaVu's 1.16, and the browsers round each part of it
+  // up or to the pixel, so that 36 rows of a 9 px font took 432 px in
+  // Firefox.
+  const kFontFamily = '"Cricket DejaVu Mono", "Cricket Noto Mono", "Liberation Mono", Menlo, Consolas, monospace';
 
   // The terminal's columns and rows at a font size, if it shows 80 columns
-  // and (unless the width alone counts) a ball's rows there.
+  // and (unless the width alone counts) a ball's rows there. Each try costs
+  // the terminal a measurement and a redraw.
   function fits(terminal, fit, size, widthAlone) {
     terminal.options.fontSize = size;
     const proposed = fit.proposeDimensions();
@@ -29,33 +36,87 @@
       (widthAlone || proposed.rows >= kBallScreenRows) ? proposed : null;
   }
 
-  // The largest font size that fits. A cell grows with the font nearly in
-  // proportion, so the columns and rows at the present size give a guess,
-  // and a step or two from it the size; each try costs the terminal a
-  // measurement.
-  function largestFont(terminal, fit, widthAlone) {
-    const now = terminal.options.fontSize;
-    const proposed = fit.proposeDimensions();
-    if (proposed === undefined) {
-      return null;
+  // A character's cell at a font size as the terminal measures it: the
+  // advance of a "W" and the font's ascent and descent from the canvas's
+  // text metrics (a line of 1.2 times the size where the browser has no
+  // font metrics), the height in whole device pixels.
+  let canvas = null;
+  function cellAt(family, size) {
+    canvas = canvas || document.createElement('canvas').getContext('2d');
+    canvas.font = `${size}px ${family}`;
+    const measured = canvas.measureText('W');
+    const dpr = window.devicePixelRatio || 1;
+    const height = measured.fontBoundingBoxAscent + measured.fontBoundingBoxDescent || 1.2 * size;
+    return { width: measured.width, height: Math.ceil(height * dpr) / dpr };
+  }
+
+  // The room in element (the terminal's box) as the fit addon reckons it:
+  // its width less the scrollbar, and its height.
+  function room(element, scrollbar) {
+    const style = window.getComputedStyle(element);
+    return {
+      width: Math.max(0, parseInt(style.getPropertyValue('width'), 10)) - scrollbar,
+      height: parseInt(style.getPropertyValue('height'), 10),
+    };
+  }
+
+  // The largest font size whose cells show 80 columns (and, unless the
+  // width alone counts, a ball's rows) in space, worked out from the font's
+  // metrics at each size rather than by drawing the terminal at each: a
+  // cell is not quite in proportion to the font, its height being rounded
+  // to pixels.
+  function computedFont(space, family, widthAlone) {
+    const fitsAt = (size) => {
+      const cell = cellAt(family, size);
+      return Math.round(cell.width * kColumns) <= space.width &&
+        (widthAlone || Math.round(cell.height * kBallScreenRows) <= space.height);
+    };
+    const cell = cellAt(family, 100);
+    const byWidth = space.width / kColumns / cell.width;
+    const byHeight = widthAlone ? Infinity : space.height / kBallScreenRows / cell.height;
+    let size = Math.max(kSmallestFont, Math.min(kLargestFont, Math.floor(100 * Math.min(byWidth, byHeight)) + 1));
+    while (size > kSmallestFont && !fitsAt(size)) {
+      size -= 1;
     }
-    const byWidth = proposed.cols / kColumns;
-    let size = Math.floor(now * (widthAlone ? byWidth : Math.min(byWidth, proposed.rows / kBallScreenRows)));
-    size = Math.max(kSmallestFont, Math.min(kLargestFont, size));
+    while (size < kLargestFont && fitsAt(size + 1)) {
+      size += 1;
+    }
+    return size;
+  }
+
+  /// The terminal's first size in element, before there is a terminal, so
+  /// that it opens at its font and shape and is not measured and drawn
+  /// again: the terminal's options fontSize, cols and rows. As
+  /// fitToWindow's, with widthAlone for onlyTheRows.
+  function firstFit(element, family, widthAlone) {
+    const space = room(element, scrollbarWidth());
+    const fontSize = computedFont(space, family, widthAlone);
+    const cell = cellAt(family, fontSize);
+    return {
+      fontSize,
+      cols: Math.max(kColumns, Math.floor(space.width / cell.width)),
+      rows: widthAlone ? kBallScreenRows : Math.max(kBallScreenRows, Math.floor(space.height / cell.height)),
+    };
+  }
+
+  // The largest font size that fits, as worked out, tried on the terminal
+  // once; a step down from there only if the terminal measures otherwise.
+  function largestFont(terminal, fit, widthAlone, scrollbar) {
+    let size = computedFont(room(terminal.element.parentElement, scrollbar), terminal.options.fontFamily,
+      widthAlone);
     let best = fits(terminal, fit, size, widthAlone);
     while (best === null && size > kSmallestFont) {
       size -= 1;
       best = fits(terminal, fit, size, widthAlone);
     }
-    if (best === null) {
-      return null;
-    }
-    for (let next = fits(terminal, fit, size + 1, widthAlone); next !== null && size < kLargestFont;
-      next = fits(terminal, fit, size + 1, widthAlone)) {
-      size += 1;
-      best = next;
-    }
-    return { size, proposed: best };
+    return best === null ? null : { size, proposed: best };
+  }
+
+  /// The scrollbar's width for this window: in a window higher than it is
+  /// wide (a phone upright), where every pixel of the width counts, the
+  /// scrollbar is a thin line, and the finger or the wheel scrolls.
+  function scrollbarWidth() {
+    return window.innerHeight > window.innerWidth ? kThinScrollbar : kScrollbar;
   }
 
   /// Sizes terminal (an xterm.js Terminal with its fit addon) to its
@@ -68,20 +129,16 @@
   /// window shows part of it. Returns the fitted size.
   function fitToWindow(terminal, fit, box, onlyTheRows, scale = 1) {
     box.style.height = '';
-    // In a window higher than it is wide (a phone upright), where every
-    // pixel of the width counts, the scrollbar is a thin line: the finger
-    // or the wheel scrolls.
-    const scrollbar = window.innerHeight > window.innerWidth ? kThinScrollbar : kScrollbar;
+    const scrollbar = scrollbarWidth();
     if (terminal.options.overviewRuler.width !== scrollbar) {
       terminal.options.overviewRuler = { width: scrollbar };
     }
-    const best = largestFont(terminal, fit, onlyTheRows);
+    const best = largestFont(terminal, fit, onlyTheRows, scrollbar);
     if (best === null) {
       terminal.options.fontSize = Math.max(kSmallestFont, Math.round(kSmallestFont * scale));
       terminal.resize(kColumns, kBallScreenRows);
       return kSmallestFont;
     }
-    terminal.options.fontSize = best.size;
     const rows = onlyTheRows ? kBallScreenRows : best.proposed.rows;
     terminal.resize(best.proposed.cols, rows);
     if (onlyTheRows) {
@@ -97,5 +154,17 @@
     return best.size;
   }
 
-  Cricket.Layout = { fitToWindow, kBallScreenRows, kColumns };
+  // This script runs before the page is first drawn (it is not deferred):
+  // on an upright touch screen, where the width sets the font, the height
+  // the terminal will take is known now, and kept for it (style.css), so
+  // that the bar below it does not move as the terminal opens.
+  if (window.matchMedia('(pointer: coarse) and (orientation: portrait)').matches) {
+    const width = document.documentElement.clientWidth;
+    const cell = cellAt(kFontFamily, computedFont({ width: width - scrollbarWidth() }, kFontFamily, true));
+    const dpr = window.devicePixelRatio || 1;
+    document.documentElement.style.setProperty('--ball-screen-height',
+      `${Math.ceil(Math.round(cell.height * dpr * kBallScreenRows) / dpr)}px`);
+  }
+
+  Cricket.Layout = { firstFit, fitToWindow, scrollbarWidth, kBallScreenRows, kColumns, kFontFamily };
 })((window.Cricket = window.Cricket || {}));

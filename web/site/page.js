@@ -9,6 +9,7 @@
   const box = document.getElementById('play');
   const keyRow = document.getElementById('keys');
   const statusLine = document.getElementById('status');
+  const loadingLine = document.getElementById('loading');
   const end = document.getElementById('end');
   const endWords = document.getElementById('end-words');
   const againButton = document.getElementById('again');
@@ -18,18 +19,21 @@
 
   // The cursor blinks unless the player asks for less motion.
   const lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+  const fontFamily = Cricket.Layout.kFontFamily;
+  // The terminal opens at the size that fits, worked out before it is
+  // drawn: each change of its font costs a measurement and a redraw.
+  const terminalBox = document.getElementById('terminal');
   const terminal = new Terminal({
     convertEol: true,  // the game ends its lines with "\n" alone
     cursorBlink: !lessMotion.matches,
-    // DejaVu Sans Mono's line is 1.16 times its size, where some systems'
-    // monospace (Noto Sans Mono) takes 1.36: named first where it is there,
-    // 36 rows of it get a larger size in the same height.
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+    fontFamily,
     scrollback: 1000,
+    overviewRuler: { width: Cricket.Layout.scrollbarWidth() },
+    ...Cricket.Layout.firstFit(terminalBox, fontFamily, touchScreen && portrait.matches),
   });
   const fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
-  terminal.open(document.getElementById('terminal'));
+  terminal.open(terminalBox);
   // Tab leaves the terminal for the page's buttons, as on any page; the
   // game has no use for it.
   terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
@@ -61,7 +65,6 @@
   // wheel does (the terminal widget has no touch scrolling of its own).
   // The listeners are passive: pinch zoom and the page's own scrolling
   // stay the browser's.
-  const terminalBox = document.getElementById('terminal');
   let fingerY = null;
   terminalBox.addEventListener('touchstart', (event) => {
     fingerY = event.touches.length === 1 ? event.touches[0].clientY : null;
@@ -93,7 +96,7 @@
     } catch (refused) {
       return NaN;
     }
-  })(window.Cricket);
+  })();
   let textStep = kTextScales.includes(kept) ? kTextScales.indexOf(kept) : kFitted;
   const textSizeLine = document.getElementById('text-size-now');
   const fitToWindow = () => {
@@ -157,29 +160,23 @@
     }
   }
 
-  // The first visit's hint names the key row on a touch screen.
-  if (touchScreen) {
-    document.getElementById('hint').textContent = 'Tap a number, then Enter.';
-  }
-
   let lastTurn = '';
   let resultText = '';
   const turns = new Cricket.Announcer.TurnAnnouncer();
   const host = new Cricket.GameHost(terminal, {
     onLoading(loaded, total) {
-      statusLine.textContent = total >= loaded ?
+      loadingLine.textContent = total >= loaded ?
         `Loading the game: ${Math.round(loaded / 1024)} of ${Math.round(total / 1024)} KB` :
         `Loading the game: ${Math.round(loaded / 1024)} KB`;
     },
     // The first game started before the last of the wasm arrived.
     onLoaded() {
-      if (statusLine.textContent.startsWith('Loading the game')) {
-        statusLine.textContent = '';
-      }
+      loadingLine.textContent = '';
     },
     onStart() {
       terminal.reset();
       statusLine.textContent = '';
+      loadingLine.textContent = '';
       end.hidden = true;
       resultText = '';
       // The key row plays on a touch screen, while a game runs.
