@@ -39,9 +39,11 @@ class TypedText {
   void put_unit(char16_t unit);
   void put_line_unit(char16_t unit);
 
-  // Room for the most that one unit can make: a carriage return that waited
-  // for it, then a lone half of a pair shown as U+FFFD, then the unit itself.
-  static constexpr std::size_t kMostPerUnit = 9;
+  // Room for the most that one unit can make: the first half of a pair
+  // that it leaves alone, shown as U+FFFD, then itself, a character of up to
+  // three bytes. (A carriage return that waited for it makes one byte, but
+  // never with such a half; a pair's second half makes four bytes alone.)
+  static constexpr std::size_t kMostPerUnit = 6;
 
   char bytes_[1024] = {};
   std::size_t made_ = 0;          // bytes made
