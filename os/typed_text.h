@@ -5,7 +5,8 @@
 // gives for the same keys. The console's line ends (carriage return, line
 // feed) read as one line feed, and a line that begins with Ctrl-Z reads,
 // once Enter ends it, as the end of input, as on a console read as bytes.
-// Plain code with no call of the system, so that any build can test it.
+// Plain code with no call of the system, so that the tests of every build
+// that has them, not the Windows build's alone, test it.
 
 #include <cstddef>
 
