@@ -342,7 +342,7 @@ function main() {
         removeFolder(this.FS, kBuiltInRoot);
       }
     },
-    cricketRead: async (fd, size) => {
+    cricketRead: async (size) => {
       reading = true;
       try {
         return await readStandardInput(readSize(size));
