@@ -91,8 +91,9 @@ void report_problem(const std::string& what);
 
 /// From here on, memory that runs out ends the game with status 1 and the
 /// line "cricket: out of memory" on standard error, instead of an abort.
-/// The line is written without taking any memory; what was not yet
-/// flushed to the screen is lost.
+/// What the game wrote is flushed first and the line written, both without
+/// taking any memory; the end is the normal exit, so what is set to run at
+/// exit (the closing question) still runs.
 void end_game_when_memory_runs_out();
 
 // ---- Edges that tests replace --------------------------------------------

@@ -7,11 +7,15 @@
 namespace os {
 namespace {
 
-// Run at exit, after the game's last output was flushed. It takes no memory,
-// so memory that ran out still lets the player read the last line. What
-// the player typed ahead at a terminal or a console is thrown away first,
-// so that only an Enter pressed after the question is counted; answers
-// piped in are kept. A question that cannot be written asks for nothing.
+// Run at exit, once the game's output is flushed: every end of the game
+// flushes it first (console::end_program, and memory that ran out), and a
+// read flushes it before it waits, so an input that fails leaves nothing
+// unwritten. Output that could not be written ends the game there, and the
+// question cannot be written either. It takes no memory, so memory that ran
+// out still lets the player read the last line. What the player typed
+// ahead at a terminal or a console is thrown away first, so that only an
+// Enter pressed after the question is counted; answers piped in are kept.
+// A question that cannot be written asks for nothing.
 void wait_for_enter() {
   static const char kLine[] = "\nPress Enter to close this window.\n";
   discard_typed_ahead(kStandardInput);

@@ -8,10 +8,14 @@
 
 namespace os {
 
-/// Asks, however the game ends, for Enter before it does: throws away what
-/// was typed ahead at a terminal or a console, writes "Press Enter to close
-/// this window." and, when that could be written, waits for a line end, or
-/// for input to end or fail. Asking more than once asks once.
+/// Asks for Enter before the game ends, at every end that goes through the
+/// program's exit: its last banner, the end of input, a file it needs and
+/// cannot use, a stream that fails, memory that runs out. (A signal that
+/// ends it, Ctrl-C or a terminal that hangs up, ends it at once and asks
+/// nothing.) Throws away what was typed ahead at a terminal or a console,
+/// writes "Press Enter to close this window." and, when that could be
+/// written, waits for a line end, or for input to end or fail. Asking more
+/// than once asks once.
 void wait_for_enter_at_exit();
 
 }  // namespace os

@@ -17,16 +17,17 @@
 
 namespace {
 
-// Waits for Module.cricketRead(fd, size), a promise of at most size bytes
-// (a Uint8Array; empty at the end of input), and copies them into buffer.
+// Waits for Module.cricketRead(size), a promise of at most size bytes of
+// standard input (a Uint8Array; empty at the end of input), and copies them
+// into buffer.
 // While it waits the game has returned to the host's event loop, so the
 // runtime is kept alive: without that, the wait would count as the end of
 // main and the game would end there. (ASYNCIFY brings in the two calls.)
 // Returns the count, 0 at the end of input, or minus the error number.
-EM_ASYNC_JS(int, host_read, (int fd, char* buffer, int size), {
+EM_ASYNC_JS(int, host_read, (char* buffer, int size), {
   runtimeKeepalivePush();
   try {
-    const bytes = await Module.cricketRead(fd, size);
+    const bytes = await Module.cricketRead(size);
     const count = Math.min(bytes.length, size);
     HEAPU8.set(bytes.subarray(0, count), buffer);
     return count;
@@ -54,11 +55,13 @@ bool is_host_stream(int fd) { return fd >= os::kStandardInput && fd <= os::kStan
 
 namespace os {
 
+// Of the host's streams the game reads standard input alone: every other
+// read is of a data file.
 long long read_once(int fd, char* buffer, std::size_t size) {
-  if (!is_host_stream(fd)) {
+  if (fd != os::kStandardInput) {
     return read(fd, buffer, size_for_one_call(size));
   }
-  const int got = host_read(fd, buffer, static_cast<int>(size_for_one_call(size)));
+  const int got = host_read(buffer, static_cast<int>(size_for_one_call(size)));
   if (got < 0) {
     errno = -got;
     return -1;

@@ -60,10 +60,19 @@ void TypedText::end_input() {
   input_ended_ = true;
 }
 
-// A carriage return waits for the next unit: with a line feed it makes one
-// line feed, before anything else it stays, in its place. The halves of a
-// pair make one character; a half alone is U+FFFD.
+// Ctrl-Z first on a line makes the whole line, up to its line feed, the
+// end of input, whatever it holds. A carriage return waits for the next
+// unit: with a line feed it makes one line feed, before anything else it
+// stays, in its place. The halves of a pair make one character; a half
+// alone is U+FFFD.
 void TypedText::put_unit(char16_t unit) {
+  if (dropping_line_) {
+    if (unit == kLineFeed) {
+      dropping_line_ = false;
+      input_ended_ = true;
+    }
+    return;
+  }
   if (carriage_return_) {
     carriage_return_ = false;
     if (unit != kLineFeed) {
@@ -88,16 +97,7 @@ void TypedText::put_unit(char16_t unit) {
   }
 }
 
-// Ctrl-Z first on a line makes the whole line, up to its line feed, the
-// end of input.
 void TypedText::put_line_unit(char16_t unit) {
-  if (dropping_line_) {
-    if (unit == kLineFeed) {
-      dropping_line_ = false;
-      input_ended_ = true;
-    }
-    return;
-  }
   if (unit == kCarriageReturn) {
     carriage_return_ = true;
   } else if (unit == kCtrlZ && line_start_) {

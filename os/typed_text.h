@@ -5,7 +5,8 @@
 // gives for the same keys. The console's line ends (carriage return, line
 // feed) read as one line feed, and a line that begins with Ctrl-Z reads,
 // once Enter ends it, as the end of input, as on a console read as bytes.
-// Plain code with no call of the system, so that any build can test it.
+// Plain code with no call of the system, so that the tests of every build
+// that has them, not the Windows build's alone, test it.
 // In typed_text.cpp; tested in tests/typed_text_test.cpp.
 
 #include <cstddef>
@@ -40,9 +41,11 @@ class TypedText {
   void put_unit(char16_t unit);
   void put_line_unit(char16_t unit);
 
-  // Room for the most that one unit can make: a carriage return that waited
-  // for it, then a lone half of a pair shown as U+FFFD, then the unit itself.
-  static constexpr std::size_t kMostPerUnit = 9;
+  // Room for the most that one unit can make: the first half of a pair
+  // that it leaves alone, shown as U+FFFD, then itself, a character of up to
+  // three bytes. (A carriage return that waited for it makes one byte, but
+  // never with such a half; a pair's second half makes four bytes alone.)
+  static constexpr std::size_t kMostPerUnit = 6;
 
   char bytes_[1024] = {};
   std::size_t made_ = 0;          // bytes made

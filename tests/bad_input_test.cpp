@@ -85,11 +85,15 @@ TEST_P(BadInput, EndsCleanly) {
   const std::string input = unescape(GetParam().written);
   WorkDir dir;
   dir.copy_fixture_set("standard");
-  const auto in_process = run_in_process(dir, input, {7});
-  EXPECT_TRUE(in_process.status == 0 || in_process.status == 1) << in_process.status;
+  // The game's own promptness is timed in process: the executable's run
+  // also holds the start of a program, which under wine on a loaded machine
+  // can take longer than any bound a prompt game keeps to. The executable
+  // has only to end by itself.
   const auto started = std::chrono::steady_clock::now();
-  const auto real = run_executable(dir, input);
+  const auto in_process = run_in_process(dir, input, {7});
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_TRUE(in_process.status == 0 || in_process.status == 1) << in_process.status;
+  const auto real = run_executable(dir, input);
   EXPECT_TRUE(real.status == 0 || real.status == 1) << real.status;
   EXPECT_EQ(real.output.substr(0, 25), "1. General Instructions :");
 }

@@ -17,6 +17,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+using testing_support::kLongestChildRun;
 using testing_support::read_file;
 using testing_support::run_child;
 using testing_support::WorkDir;
@@ -73,8 +74,8 @@ TEST_P(AnsweredOption, WritesItsTextAndEndsWithStatusZero) {
   WorkDir dir;
   dir.copy_fixture_set("standard");
   dir.write_file("typed", "1\nx\n2\n");
-  const auto child =
-      run_child(CRICKET_EXECUTABLE, dir.path(), dir.path() / "typed", 20, GetParam().arguments);
+  const auto child = run_child(CRICKET_EXECUTABLE, dir.path(), dir.path() / "typed",
+                               kLongestChildRun, GetParam().arguments);
   ASSERT_TRUE(child.failure.empty()) << child.failure;
   EXPECT_FALSE(child.timed_out);
   EXPECT_EQ(child.output, GetParam().output);
@@ -111,8 +112,8 @@ TEST_P(IgnoredArguments, PlayTheGameAsWithoutThem) {
   if (!GetParam().without.empty()) {
     dir.remove_file(GetParam().without);
   }
-  const auto child =
-      run_child(CRICKET_EXECUTABLE, dir.path(), base.string() + ".in", 20, GetParam().arguments);
+  const auto child = run_child(CRICKET_EXECUTABLE, dir.path(), base.string() + ".in",
+                               kLongestChildRun, GetParam().arguments);
   ASSERT_TRUE(child.failure.empty()) << child.failure;
   EXPECT_FALSE(child.timed_out);
   EXPECT_EQ(child.output, read_file(base.string() + ".out"));
@@ -151,8 +152,8 @@ TEST_P(WaitAtEnd, PlaysAsWithoutItThenAsksForEnter) {
   if (!GetParam().without.empty()) {
     dir.remove_file(GetParam().without);
   }
-  const auto child =
-      run_child(CRICKET_EXECUTABLE, dir.path(), base.string() + ".in", 20, {"--wait-at-end"});
+  const auto child = run_child(CRICKET_EXECUTABLE, dir.path(), base.string() + ".in",
+                               kLongestChildRun, {"--wait-at-end"});
   ASSERT_TRUE(child.failure.empty()) << child.failure;
   EXPECT_FALSE(child.timed_out);
   EXPECT_EQ(child.output,

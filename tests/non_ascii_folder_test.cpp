@@ -47,7 +47,8 @@ TEST_P(NonAsciiFolder, GameFindsItsDataBesideItself) {
 
   // A page (the one-player page) and a team file (India) are both read.
   const fs::path transcript = fs::path(CRICKET_TRANSCRIPTS) / "predefined_team_listing";
-  const auto child = run_child(program, play_dir, transcript.string() + ".in", 20);
+  const auto child =
+      run_child(program, play_dir, transcript.string() + ".in", testing_support::kLongestChildRun);
   ASSERT_TRUE(child.failure.empty()) << child.failure;
   EXPECT_FALSE(child.timed_out);
   EXPECT_EQ(child.output, read_file(transcript.string() + ".out"));

@@ -102,12 +102,21 @@ const Case kCases[] = {
      {u"\u0080\u0800\U00010000\r\n"},
      "\xc2\x80\xe0\xa0\x80\xf0\x90\x80\x80\n<more>"},
     {"a second half of exactly DC00", {u"\U0001F400\r\n"}, "\xf0\x9f\x90\x80\n<more>"},
+    {"a character of plane 2", {u"\U00020BB7\r\n"}, "\xf0\xa0\xae\xb7\n<more>"},
     {"two lines in one read", {u"1\r\n2\r\n"}, "1\n2\n<more>"},
     {"Ctrl-Z then Enter ends the input", {u"\x1a\r\n"}, "<end><more>"},
     {"and is read once: the console is read again after it",
      {u"\x1a\r\n", u"2\r\n"},
      "<end>2\n<more>"},
     {"the rest of a Ctrl-Z line goes with it", {u"\x1axyz\r\n"}, "<end><more>"},
+    {"a pair in a Ctrl-Z line goes with it", {u"\x1a\U0001F3CF\r\n"}, "<end><more>"},
+    {"halves alone in a Ctrl-Z line go with it",
+     {u"\x1a\xd83c"
+      u"b\xdfcf\r\n"},
+     "<end><more>"},
+    {"a pair cut between two reads in a Ctrl-Z line",
+     {u"\x1a\xd83c", u"\xdfcf\r\n"},
+     "<end><more>"},
     {"a Ctrl-Z line after a line", {u"7\r\n\x1a\r\n"}, "7\n<end><more>"},
     {"a Ctrl-Z line cut between two reads", {u"\x1a", u"ab", u"\r\n"}, "<end><more>"},
     {"not the end before Enter", {u"\x1a"}, "<more>"},
@@ -144,19 +153,38 @@ TEST(TypedText, ALongLineIsTakenInParts) {
   EXPECT_EQ(read_all({line + u"\r\n"}, 4096), bytes + "\n<more>");
 }
 
-// A long line of characters of four bytes each, after a few letters, so
-// that its characters fall across the converter's room at every offset.
-TEST(TypedText, ALongLineOfPairsIsTakenWholeAtEveryOffset) {
-  for (int letters = 0; letters < 4; ++letters) {
-    std::u16string line(static_cast<std::size_t>(letters), u'a');
-    std::string bytes(static_cast<std::size_t>(letters), 'a');
-    for (int i = 0; i < 1500; ++i) {
-      line += u"\U0001F3CF";
-      bytes += "\xf0\x9f\x8f\x8f";
+// Long lines of the units that make the most bytes each, after a few
+// letters, so that what one unit makes falls across the end of the
+// converter's room at every offset: a byte written past it would show as a
+// wrong byte read, which no sanitizer sees inside the converter.
+struct LongLine {
+  const char* label;
+  std::u16string units;  // repeated to make the line
+  std::string bytes;     // what each repeat makes
+};
+
+const LongLine kLongLines[] = {
+    {"characters of two halves", u"\U0001F3CF", "\xf0\x9f\x8f\x8f"},
+    {"a first half alone before a letter of three bytes", u"\xd83c\u0930",
+     "\xef\xbf\xbd\xe0\xa4\xb0"},
+    {"a carriage return alone before a second half alone", u"\r\xdfcf", "\r\xef\xbf\xbd"},
+    {"a carriage return alone before a letter of three bytes", u"\r\u0930", "\r\xe0\xa4\xb0"},
+};
+
+TEST(TypedText, ALongLineOfTheMostBytesIsTakenWholeAtEveryOffset) {
+  for (const LongLine& c : kLongLines) {
+    for (int letters = 0; letters < 6; ++letters) {
+      std::u16string line(static_cast<std::size_t>(letters), u'a');
+      std::string bytes(static_cast<std::size_t>(letters), 'a');
+      for (int i = 0; i < 1500; ++i) {
+        line += c.units;
+        bytes += c.bytes;
+      }
+      EXPECT_EQ(read_all({line + u"\r\n"}, 4096), bytes + "\n<more>")
+          << c.label << ", " << letters << " letters first";
+      EXPECT_EQ(read_all({line + u"\xd83c\r\xd83c"}, 7), bytes + "\xef\xbf\xbd\r<more>")
+          << c.label << ", " << letters << " letters first, halves alone at the end";
     }
-    EXPECT_EQ(read_all({line + u"\r\n"}, 4096), bytes + "\n<more>") << letters << " letters first";
-    EXPECT_EQ(read_all({line + u"\xd83c\r\xd83c"}, 7), bytes + "\xef\xbf\xbd\r<more>")
-        << letters << " letters first, halves alone at the end";
   }
 }
 

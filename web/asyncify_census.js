@@ -76,9 +76,9 @@ function watchGames(censusFile) {
     }
     return (options) => loaded({
       ...options,
-      cricketRead: (fd, size) => {
+      cricketRead: (size) => {
         fs.appendFileSync(censusFile, wasmFunctionsOnStack().map((name) => `${name}\n`).join(''));
-        return options.cricketRead(fd, size);
+        return options.cricketRead(size);
       },
     });
   };

@@ -228,10 +228,17 @@ function enterWorkingFolder(FS) {
 // its Node has that option).
 const kWasmMemoryRefused = /Cannot allocate Wasm memory|WebAssembly\.Memory\(\): could not allocate/;
 
+// A control character, C0 or C1, shown as '?'.
+function shown(text) {
+  // eslint-disable-next-line no-control-regex -- what must not reach the terminal
+  return text.replace(/[\x00-\x1f\x7f-\x9f]/g, '?');
+}
+
 // A fault of this runner (not of the game, which reports its own) ends the
 // game with one line on standard error and status 1, as the Linux game's
-// own failures do, rather than with a page of script; a control character
-// in it (a path may hold any) is shown as '?'. Memory that cannot be had
+// own failures do, rather than with a page of script: the fault's first
+// line. A control character in the line (the program's name, a path in the
+// fault: a path may hold any) is shown as '?'. Memory that cannot be had
 // is said in the game's own words. Emscripten's way of ending the program
 // (ExitStatus) is left to it.
 function endOnRunnerFault(programName) {
@@ -239,14 +246,12 @@ function endOnRunnerFault(programName) {
     if (fault !== null && typeof fault === 'object' && fault.name === 'ExitStatus') {
       return;
     }
-    let message = String(fault instanceof Error ? fault.message : fault).split('\n')[0]
-      // eslint-disable-next-line no-control-regex -- what must not reach the terminal
-      .replace(/[\x00-\x1f\x7f-\x9f]/g, '?');
+    let message = String(fault instanceof Error ? fault.message : fault).split('\n')[0];
     if (kWasmMemoryRefused.test(message)) {
       message = 'out of memory';
     }
     try {
-      fs.writeSync(2, `${programName}: ${message}\n`);
+      fs.writeSync(2, `${shown(programName)}: ${shown(message)}\n`);
     } finally {
       process.exit(1);
     }
@@ -338,7 +343,7 @@ function main() {
         removeFolder(this.FS, kBuiltInRoot);
       }
     },
-    cricketRead: async (fd, size) => {
+    cricketRead: async (size) => {
       reading = true;
       try {
         return await readStandardInput(readSize(size));

@@ -301,13 +301,17 @@ check_game_that_cannot_tell_its_place_says_so() {
 
 # ---- Memory that runs out ---------------------------------------------------
 
-# run_limited DIR KIB: the general page played in DIR with its address space
-# limited to KIB kibibytes; the exit status to $status.
+# run_limited DIR KIB [ARGUMENT...]: the general page played in DIR with its
+# address space limited to KIB kibibytes, the game given the arguments; the
+# exit status to $status.
 run_limited() {
+  local dir=$1 kib=$2
+  shift 2
   set +e
   # shellcheck disable=SC2016 # the inner shell expands its own arguments
-  (cd "$1" && printf '1\n' | timeout 10 bash -c 'ulimit -v "$1" && exec "$2"' limited "$2" "$game" \
-    >.out 2>.err)
+  (cd "$dir" && printf '1\n' |
+    timeout 10 bash -c 'ulimit -v "$1" && shift && exec "$@"' limited "$kib" "$game" "$@" \
+      >.out 2>.err)
   status=$?
   set -e
 }
@@ -337,6 +341,38 @@ check_memory_that_runs_out_ends_with_status_1_and_a_line() {
         ran_out=true
         ;;
       127) ;; # the loader's own failure: the game never ends so
+      *) fail "under $kib KiB, status $status and: $(head -c 300 "$dir/.err")" ;;
+    esac
+  done
+  "$ran_out" || fail "the game never ran out of memory under any of the limits"
+}
+
+# Started with --wait-at-end, a game that runs out of memory still asks for
+# Enter at its end, after its line on standard error, as any other end
+# does: the question takes no memory.
+check_memory_that_runs_out_still_asks_for_enter_with_wait_at_end() {
+  local dir
+  dir=$(fresh_folder)
+  head -c 1048576 /dev/zero | tr '\0' p >"$dir/inst1.txt"
+  run_limited "$dir" 24576 --wait-at-end
+  if [ "$status" != 0 ]; then
+    echo "    skipped: the game cannot play under a limit of 24 MiB (a sanitizer build?)"
+    return 0
+  fi
+  local kib ran_out=false question=$'\nPress Enter to close this window.\n'
+  for ((kib = 2048; kib <= 24576; kib += 256)); do
+    run_limited "$dir" "$kib" --wait-at-end
+    case $status in
+      0 | 1)
+        [ "$(tail -c ${#question} "$dir/.out")" = "${question%$'\n'}" ] ||
+          fail "under $kib KiB, status $status and no question at the end: $(tail -c 100 "$dir/.out" | od -c | tail -4)"
+        ;;& # and on
+      1)
+        [ "$(cat "$dir/.err")" = "cricket: out of memory" ] ||
+          fail "under $kib KiB, status 1 and: $(head -c 300 "$dir/.err")"
+        ran_out=true
+        ;;
+      0 | 127) ;; # 127: the loader's own failure, before the game started
       *) fail "under $kib KiB, status $status and: $(head -c 300 "$dir/.err")" ;;
     esac
   done

@@ -113,12 +113,12 @@ RunResult run_executable(const WorkDir& dir, const std::string& input) {
     std::ofstream file(input_file, std::ios::binary);
     file << input;
   }
-  const ChildResult child = run_child(CRICKET_EXECUTABLE, dir.path(), input_file, 20);
+  const ChildResult child = run_child(CRICKET_EXECUTABLE, dir.path(), input_file, kLongestChildRun);
   if (!child.failure.empty()) {
     ADD_FAILURE() << child.failure;
   }
   if (child.timed_out) {
-    ADD_FAILURE() << "cricket did not end within 20 seconds";
+    ADD_FAILURE() << "cricket did not end within " << kLongestChildRun << " seconds";
   }
   fs::remove(input_file);
   RunResult result;

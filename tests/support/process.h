@@ -8,6 +8,14 @@
 
 namespace testing_support {
 
+/// How long a child running the game may take before it is taken to hang
+/// and ended. A whole game as a child takes well under a second on a quiet
+/// machine, but under wine on a loaded one the start of each program alone
+/// can take many seconds, and a child's time counts every moment the
+/// machine gives to others: the limit tells a hang from a slow machine, no
+/// more, and stays within the time ctest gives a whole test.
+constexpr int kLongestChildRun = 120;
+
 /// What a child process gave back.
 struct ChildResult {
   std::string output;  ///< every byte it wrote to standard output

@@ -5,19 +5,24 @@
 # ASCII must be listed in them, and the console's code pages and the modes
 # of its keyboard and its screen must be the ones it had once the game has
 # ended. A game alone on its console, as Explorer starts it, asks for Enter
-# before its window closes. A console window of 80 by 24 is told that a
-# ball's screen needs 80 by 34.
-#   wine_console_test.sh WINE path/to/cricket.exe path/to/code_pages.exe path/to/data
+# before its window closes, once, with --wait-at-end too; one started from
+# Command Prompt does not ask. A console window of 80 by 24 is told that a
+# ball's screen needs 80 by 34. A line of keys longer than 1 KiB of UTF-8
+# is read whole, as UTF-16 whatever the console's code page.
+#   wine_console_test.sh WINE path/to/cricket.exe path/to/code_pages.exe \
+#     path/to/console_keys.exe path/to/data
 set -euo pipefail
 wine=$1
 game=$(realpath "$2")
 code_pages=$(realpath "$3")
-data=$(realpath "$4")
+console_keys=$(realpath "$4")
+data=$(realpath "$5")
 work=$(mktemp -d)
 server="cricket-wine-$$"
 cp "$data"/* "$work"/
 cp "$game" "$work/cricket.exe"
 cp "$code_pages" "$work/code_pages.exe"
+cp "$console_keys" "$work/console_keys.exe"
 cleanup() { tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -29,6 +34,9 @@ fail() {
 }
 session=game
 screen() { tmux -L "$server" capture-pane -p -t "$session"; }
+# Every line the session's terminal showed, those scrolled off it too.
+history() { tmux -L "$server" capture-pane -p -S - -t "$session"; }
+question="Press Enter to close this window."
 # Waits up to 30 seconds (wine may take its time to start) for the text.
 wait_for() {
   for _ in $(seq 1 300); do
@@ -89,6 +97,9 @@ for _ in $(seq 1 60); do
   line 3
 done
 [ -s "$work/after" ] || fail "the game did not end"
+# Started from Command Prompt, the game shares its console with the shell,
+# which stays open: no question at the end.
+! history | grep -qF "$question" || fail "a game started from Command Prompt asked: $question"
 screen | grep -qE "Congratulations you have won the match|You Lost the game" || fail "no final banner"
 [ "$(tr -d '\r' <"$work/before")" = "input 850 output 850 keyboard 0x1f7 screen 0x3" ] ||
   fail "the code pages and the modes before the game: $(cat "$work/before")"
@@ -113,7 +124,7 @@ wait_for "Player 2:"
 # The last answer and two Enters in one burst: the Enter typed ahead does
 # not close the window; the one after the question does.
 keys 3 Enter Enter
-wait_for "Press Enter to close this window."
+wait_for "$question"
 sleep 1
 [ ! -e "$work/alone-status" ] || fail "the game ended without waiting for an Enter after its question"
 line 'ë x'
@@ -122,6 +133,30 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ "$(cat "$work/alone-status" 2>/dev/null)" = 0 ] || fail "no exit status 0 after Enter"
+# Alone on its console and started with --wait-at-end, as the Start menu's
+# shortcut starts it: the question is asked once, and one Enter ends it.
+session=waiting
+tmux -L "$server" new-session -d -s waiting -x 100 -y 60 \
+  "cd '$work' && '$wine' cricket.exe --wait-at-end; echo \$? >waiting-status; sleep 60"
+wait_for "2. Go to game :"
+line 2
+line 2
+wait_for "Enter any character to continue..."
+line x
+wait_for "3. Modify a team"
+line 1
+wait_for "Player 2:"
+line 3
+wait_for "$question"
+line ''
+for _ in $(seq 1 100); do
+  [ ! -s "$work/waiting-status" ] || break
+  sleep 0.1
+done
+[ "$(cat "$work/waiting-status" 2>/dev/null)" = 0 ] ||
+  fail "with --wait-at-end, no exit status 0 after one Enter"
+[ "$(history | grep -cF "$question")" = 1 ] ||
+  fail "with --wait-at-end, the question was not asked exactly once"
 # A console window too small for a ball's screen: one line on standard
 # error as the game starts, and the game plays on (here the two-player
 # mode to its end).
@@ -145,4 +180,23 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ "$(cat "$work/small-status" 2>/dev/null)" = 0 ] || fail "at 80x24 no exit status 0"
+! history | grep -qF "$question" || fail "a game started from Command Prompt asked: $question"
+# A line of keys pressed on the console, as the game reads them: UTF-8, the
+# pair's too, and every byte of a line of more than 1 KiB.
+session=keys
+tmux -L "$server" new-session -d -s keys -x 100 -y 60 \
+  "cd '$work' && '$wine' cmd /c 'console_keys.exe >keys-read'; echo \$? >keys-status; sleep 60"
+for _ in $(seq 1 300); do
+  [ ! -s "$work/keys-status" ] || break
+  sleep 0.1
+done
+[ "$(cat "$work/keys-status" 2>/dev/null)" = 0 ] || fail "the keys' reader ended with no status 0"
+{
+  printf 'Zo\303\253 \360\237\217\217 '
+  for _ in $(seq 1 300); do printf '\303\245'; done
+  for _ in $(seq 1 300); do printf '\342\202\254'; done
+  printf ' end\n'
+} >"$work/keys-expected"
+cmp "$work/keys-expected" "$work/keys-read" ||
+  fail "the keys were read as: $(od -An -c "$work/keys-read" | head -5)"
 echo "wine console test passed"

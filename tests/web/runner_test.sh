@@ -404,6 +404,16 @@ check_runner_fault_is_one_line() {
   expect no_game 1 "missing: Cannot find module '$scratch/missing.js'"
 }
 
+# A path may hold any character: the runner's own line shows each control
+# character in it, C1 ones too, as '?', in the program's name and in the
+# fault alike. It stays one line: the fault's first, which here ends at
+# the line feed in the path.
+check_runner_fault_shows_control_characters_as_question_marks() {
+  local name=$'a\e]0;title\a\r\xc2\x9b2J\nb'
+  play control_name / '' "$node" "$runner" "$scratch/$name.js"
+  expect control_name 1 "a?]0;title???2J?b: Cannot find module '$scratch/a?]0;title???2J"
+}
+
 # ---- Every check ---------------------------------------------------------------
 
 failed=0

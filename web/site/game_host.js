@@ -152,7 +152,7 @@
       this.callbacks.onStart();
       createCricket(this.options({
         preRun: [(module) => module.FS.chdir('/home/web_user')],
-        cricketRead: (fd, size) => {
+        cricketRead: (size) => {
           if (game.input.lines.length === 0) {
             this.callbacks.onTurn(this.turnText(game));
           }
