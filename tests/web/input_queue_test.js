@@ -133,7 +133,7 @@ function pageWithHost() {
     }
     return (async () => {
       options.cricketWrite(1, line('Your answer? '));
-      const answer = text(await options.cricketRead(0, 4096));
+      const answer = text(await options.cricketRead(4096));
       read.push(answer);
       options.cricketWrite(1, line(`You said ${answer}`));
       try {
