@@ -394,6 +394,7 @@ async function wholeGame(browser, site, size, screenshot) {
     return { right: words.right, width: window.innerWidth, lines: Math.round(words.height / (font * 1.2)) };
   });
   expect(fit.right <= fit.width, `at ${size.name} the end words run off the window (${fit.right} of ${fit.width})`);
+  await expectTerminalInItsBox(page, `at ${size.name} at the end`);
   await expectNoAxeViolation(page, `at ${size.name} at the end`);
   if (size === kLaptop) {
     await expectResultCopied(page);
@@ -553,15 +554,28 @@ async function scriptsAtOnce(browser, folder) {
 
 // A paste larger than 64 KiB is refused with a line on the page; the game
 // carries on, and takes a small paste as typed.
+// The terminal's last row above the bar: a bar made taller (a line said
+// there, the end's words) has the terminal fitted again, not covered.
+async function expectTerminalInItsBox(page, when) {
+  const bottoms = await page.evaluate(() => ({
+    box: document.getElementById('terminal').getBoundingClientRect().bottom,
+    screen: document.querySelector('.xterm-screen').getBoundingClientRect().bottom,
+  }));
+  expect(bottoms.screen <= bottoms.box + 1,
+    `${when} the terminal ends at ${bottoms.screen} px, below its box at ${bottoms.box} px`);
+}
+
 async function pastes(browser, site) {
-  const page = await openPage(browser, site, kLaptop);
+  const page = await openPage(browser, site, kSizes[1]);
   const before = rowsText(await screen(page));
   await paste(page, '9'.repeat(64 * 1024 + 1));
   await page.waitForFunction(() => document.getElementById('status').textContent !== '');
   expect(/not typed in: it is larger than 64 KiB/.test(await text(page, '#status')),
     `the page says "${await text(page, '#status')}"`);
   await settle(page);
-  expect(rowsText(await screen(page)) === before, 'the refused paste reached the screen');
+  // (Fitted again, the terminal may have another count of blank rows.)
+  expect(rowsText(await screen(page)).trimEnd() === before.trimEnd(), 'the refused paste reached the screen');
+  await expectTerminalInItsBox(page, 'after the line about the paste');
   await paste(page, '2\r');
   await waitForScreen(page, kPlayersMenu);
   expect(page.problems.length === 0, page.problems.join('\n'));

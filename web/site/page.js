@@ -141,6 +141,12 @@
   document.getElementById('text-fit').addEventListener('click', () => chooseTextStep(kFitted));
   fitToWindow();
   window.addEventListener('resize', fitToWindow);
+  // A line in the bar may make it taller or shorter: the terminal is fitted
+  // again into the room the bar leaves.
+  function tell(words) {
+    statusLine.textContent = words;
+    fitToWindow();
+  }
 
   function screenRows() {
     const buffer = terminal.buffer.active;
@@ -187,6 +193,7 @@
       if (!touchScreen) {
         terminal.focus();
       }
+      fitToWindow();  // the bar is as the game's start leaves it
     },
     onTurn(text) {
       if (text !== '') {
@@ -201,14 +208,14 @@
       say([endWords.textContent, 'Play again?']);
       shareButton.hidden = resultText === '';
       end.hidden = false;
+      fitToWindow();  // the end's words and buttons make the bar taller
       againButton.focus();
     },
     onRefused() {
-      statusLine.textContent =
-        `That paste was not typed in: it is larger than ${Cricket.kPasteLimit / 1024} KiB.`;
+      tell(`That paste was not typed in: it is larger than ${Cricket.kPasteLimit / 1024} KiB.`);
     },
     onFailure(message) {
-      statusLine.textContent = message;
+      tell(message);
     },
   });
   Cricket.KeyRow.wireKeyRow(keyRow, (data) => host.type(data));
@@ -221,9 +228,7 @@
   const canShare = typeof navigator.share === 'function';
   shareButton.textContent = canShare ? 'Share the result' : 'Copy the result';
   shareButton.addEventListener('click', () => {
-    const told = (words) => {
-      statusLine.textContent = words;
-    };
+    const told = tell;
     if (canShare) {
       navigator.share({ title: 'Cricket Chase', text: resultText }).catch(() => {});
     } else if (navigator.clipboard && typeof navigator.clipboard.writeText === 'function') {
