@@ -32,7 +32,7 @@ fail() {
   screen || true
   exit 1
 }
-session=game
+session=
 screen() { tmux -L "$server" capture-pane -p -t "$session"; }
 # Every line the session's terminal showed, those scrolled off it too.
 history() { tmux -L "$server" capture-pane -p -S - -t "$session"; }
@@ -54,13 +54,37 @@ line() {
   keys Enter
   sleep 0.2
 }
+# Starts the session NAME of WIDTH by HEIGHT, running COMMAND in the work
+# folder, and makes it the one the other functions drive.
+start_session() {
+  session=$1
+  tmux -L "$server" new-session -d -s "$1" -x "$2" -y "$3" "cd '$work' && $4; sleep 60"
+}
+# From the first menu, the two-player mode up to the second player's
+# question: the first player's team option is answered.
+two_players_up_to_the_second() {
+  line 2
+  line 2
+  wait_for "Enter any character to continue..."
+  line x
+  wait_for "3. Modify a team"
+  line 1
+  wait_for "Player 2:"
+}
+# Waits for FILE to hold something, up to TENTHS tenths of a second (10 s).
+wait_for_file() {
+  for _ in $(seq 1 "${2:-100}"); do
+    [ ! -s "$1" ] || return 0
+    sleep 0.1
+  done
+}
 
 # A console on a terminal: wine gives the game a console of its own that
 # reads the terminal's keys, as ReadConsoleW does on Windows. The code
 # pages are set to 850 first, as a Western European console has them, and
 # looked at before and after the game.
-tmux -L "$server" new-session -d -s game -x 100 -y 60 \
-  "cd '$work' && '$wine' cmd /c 'chcp 850 >nul & code_pages.exe >before & cricket.exe 2>stderr & code_pages.exe >after'; sleep 60"
+start_session game 100 60 \
+  "'$wine' cmd /c 'chcp 850 >nul & code_pages.exe >before & cricket.exe 2>stderr & code_pages.exe >after'"
 
 wait_for "2. Go to game :"
 line 2
@@ -110,17 +134,9 @@ screen | grep -qE "Congratulations you have won the match|You Lost the game" || 
 # Alone on its console: the console closes with the game, so the game asks
 # for Enter, and waits for it, after its last line (here the two-player
 # mode's).
-session=alone
-tmux -L "$server" new-session -d -s alone -x 100 -y 60 \
-  "cd '$work' && '$wine' cricket.exe; echo \$? >alone-status; sleep 60"
+start_session alone 100 60 "'$wine' cricket.exe; echo \$? >alone-status"
 wait_for "2. Go to game :"
-line 2
-line 2
-wait_for "Enter any character to continue..."
-line x
-wait_for "3. Modify a team"
-line 1
-wait_for "Player 2:"
+two_players_up_to_the_second
 # The last answer and two Enters in one burst: the Enter typed ahead does
 # not close the window; the one after the question does.
 keys 3 Enter Enter
@@ -128,31 +144,17 @@ wait_for "$question"
 sleep 1
 [ ! -e "$work/alone-status" ] || fail "the game ended without waiting for an Enter after its question"
 line 'ë x'
-for _ in $(seq 1 100); do
-  [ ! -s "$work/alone-status" ] || break
-  sleep 0.1
-done
+wait_for_file "$work/alone-status"
 [ "$(cat "$work/alone-status" 2>/dev/null)" = 0 ] || fail "no exit status 0 after Enter"
 # Alone on its console and started with --wait-at-end, as the Start menu's
 # shortcut starts it: the question is asked once, and one Enter ends it.
-session=waiting
-tmux -L "$server" new-session -d -s waiting -x 100 -y 60 \
-  "cd '$work' && '$wine' cricket.exe --wait-at-end; echo \$? >waiting-status; sleep 60"
+start_session waiting 100 60 "'$wine' cricket.exe --wait-at-end; echo \$? >waiting-status"
 wait_for "2. Go to game :"
-line 2
-line 2
-wait_for "Enter any character to continue..."
-line x
-wait_for "3. Modify a team"
-line 1
-wait_for "Player 2:"
+two_players_up_to_the_second
 line 3
 wait_for "$question"
 line ''
-for _ in $(seq 1 100); do
-  [ ! -s "$work/waiting-status" ] || break
-  sleep 0.1
-done
+wait_for_file "$work/waiting-status"
 [ "$(cat "$work/waiting-status" 2>/dev/null)" = 0 ] ||
   fail "with --wait-at-end, no exit status 0 after one Enter"
 [ "$(history | grep -cF "$question")" = 1 ] ||
@@ -160,36 +162,20 @@ done
 # A console window too small for a ball's screen: one line on standard
 # error as the game starts, and the game plays on (here the two-player
 # mode to its end).
-session=small
-tmux -L "$server" new-session -d -s small -x 80 -y 24 \
-  "cd '$work' && '$wine' cmd /c 'cricket.exe 2>small-stderr'; echo \$? >small-status; sleep 60"
+start_session small 80 24 "'$wine' cmd /c 'cricket.exe 2>small-stderr'; echo \$? >small-status"
 wait_for "2. Go to game :"
 note="cricket: the terminal is 80 columns by 24 rows; a ball's whole screen needs 80 by 34, so make it larger to see it all"
 [ "$(tr -d '\r' <"$work/small-stderr")" = "$note" ] ||
   fail "at 80x24 standard error was: $(cat "$work/small-stderr")"
-line 2
-line 2
-wait_for "Enter any character to continue..."
-line x
-wait_for "3. Modify a team"
-line 1
-wait_for "Player 2:"
+two_players_up_to_the_second
 line 3
-for _ in $(seq 1 100); do
-  [ ! -s "$work/small-status" ] || break
-  sleep 0.1
-done
+wait_for_file "$work/small-status"
 [ "$(cat "$work/small-status" 2>/dev/null)" = 0 ] || fail "at 80x24 no exit status 0"
 ! history | grep -qF "$question" || fail "a game started from Command Prompt asked: $question"
 # A line of keys pressed on the console, as the game reads them: UTF-8, the
 # pair's too, and every byte of a line of more than 1 KiB.
-session=keys
-tmux -L "$server" new-session -d -s keys -x 100 -y 60 \
-  "cd '$work' && '$wine' cmd /c 'console_keys.exe >keys-read'; echo \$? >keys-status; sleep 60"
-for _ in $(seq 1 300); do
-  [ ! -s "$work/keys-status" ] || break
-  sleep 0.1
-done
+start_session keys 100 60 "'$wine' cmd /c 'console_keys.exe >keys-read'; echo \$? >keys-status"
+wait_for_file "$work/keys-status" 300
 [ "$(cat "$work/keys-status" 2>/dev/null)" = 0 ] || fail "the keys' reader ended with no status 0"
 {
   printf 'Zo\303\253 \360\237\217\217 '
