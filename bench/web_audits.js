@@ -25,8 +25,8 @@ async function answer(page, text) {
   }
   await page.keyboard.press('Enter');
   const started = Date.now();
-  while (!(await page.evaluate(() => window.cricketPage.waitingForKeys() ||
-    (window.cricketPage.over() && window.cricketPage.shownAll())))) {
+  while (!(await page.evaluate(() => window.Cricket.page.waitingForKeys() ||
+    (window.Cricket.page.over() && window.Cricket.page.shownAll())))) {
     if (Date.now() - started > 10000) {
       throw new Error('the game never came back for keys');
     }
@@ -42,8 +42,8 @@ async function playWithSnapshots(flow, page) {
   }
   let balls = 0;
   let batsman = 3;
-  for (let step = 0; step < 200 && !(await page.evaluate(() => window.cricketPage.over())); step += 1) {
-    const text = (await page.evaluate(() => window.cricketPage.screen().join('\n')));
+  for (let step = 0; step < 200 && !(await page.evaluate(() => window.Cricket.page.over())); step += 1) {
+    const text = (await page.evaluate(() => window.Cricket.page.screen().join('\n')));
     const at = (words) => text.lastIndexOf(words);
     if (at('New Batsmans no:') > at('EXIT')) {
       await answer(page, String(batsman));

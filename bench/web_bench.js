@@ -54,13 +54,13 @@ const ms = (values) => `${median(values).toFixed(1)} ms median (${Math.min(...va
 function watcher(firstMenu) {
   const bench = { firstMenu: null, answers: [], enterAt: null, before: null };
   window.cricketBench = bench;
-  const screenNow = () => (window.cricketPage ? window.cricketPage.screen().join('\n') : '');
+  const screenNow = () => (window.Cricket && window.Cricket.page ? window.Cricket.page.screen().join('\n') : '');
   const everyFrame = () => {
     const now = performance.now();
     if (bench.firstMenu === null && screenNow().includes(firstMenu)) {
       bench.firstMenu = now;
     }
-    if (bench.enterAt !== null && window.cricketPage.shownAll() && screenNow() !== bench.before) {
+    if (bench.enterAt !== null && window.Cricket.page.shownAll() && screenNow() !== bench.before) {
       bench.answers.push(now - bench.enterAt);
       bench.enterAt = null;
     }
@@ -120,8 +120,8 @@ async function answerTimes(browser, url) {
   for (const text of ['2', '1', 'x', '1', '1', '2', '1', '1 2']) {
     await answer(text);
   }
-  for (let ball = 0; ball < 40 && !(await page.evaluate(() => window.cricketPage.over())); ball += 1) {
-    const text = (await page.evaluate(() => window.cricketPage.screen().join('\n')));
+  for (let ball = 0; ball < 40 && !(await page.evaluate(() => window.Cricket.page.over())); ball += 1) {
+    const text = (await page.evaluate(() => window.Cricket.page.screen().join('\n')));
     const wantsBatsman = text.lastIndexOf('New Batsmans no:') > text.lastIndexOf('EXIT');
     const wantsKey = text.lastIndexOf('continue') > text.lastIndexOf('EXIT');
     await answer(wantsBatsman ? String(3 + (ball % 9)) : wantsKey ? 'c' : String((ball % 6) + 1));

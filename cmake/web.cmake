@@ -267,6 +267,7 @@ add_test(NAME same_wasm
 add_test(NAME line_editor COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/line_editor_test.js)
 add_test(NAME input_queue COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/input_queue_test.js)
 add_test(NAME announcer COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/announcer_test.js)
+add_test(NAME layout COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/layout_test.js)
 # The page keeps the rows of the tallest screen of a chase in the transcripts.
 add_test(NAME ball_screen_rows
   COMMAND ${NODE_PROGRAM} ${PROJECT_SOURCE_DIR}/tests/web/ball_screen_rows.js $<TARGET_FILE:cricket>

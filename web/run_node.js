@@ -240,6 +240,7 @@ function endOnRunnerFault(programName) {
       return;
     }
     let message = String(fault instanceof Error ? fault.message : fault).split('\n')[0]
+      // eslint-disable-next-line no-control-regex -- what must not reach the terminal
       .replace(/[\x00-\x1f\x7f-\x9f]/g, '?');
     if (kWasmMemoryRefused.test(message)) {
       message = 'out of memory';

@@ -7,7 +7,7 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const { CricketAnnouncer } = require(path.join(__dirname, '../../web/site/announcer.js'));
+const { Announcer } = require(path.join(__dirname, '../../web/site/announcer.js'));
 
 const kClear = '\x1b[H\x1b[2J';
 const transcript = fs.readFileSync(path.join(__dirname, '../transcripts/game_level1_win.out'), 'utf8');
@@ -81,22 +81,22 @@ const check = (name, test) => {
   }
 };
 for (const [name, text, lines] of cases) {
-  check(name, () => assert.deepStrictEqual(CricketAnnouncer.spokenLines(text), lines));
+  check(name, () => assert.deepStrictEqual(Announcer.spokenLines(text), lines));
 }
 for (const [text, status, words] of endings) {
   check(`the end after "${text.trim()}" (${status}): "${words}"`,
-    () => assert.strictEqual(CricketAnnouncer.endWords(text, status), words));
+    () => assert.strictEqual(Announcer.endWords(text, status), words));
 }
 for (const [result, words] of results) {
   check(`the result ${JSON.stringify(result)}: "${words}"`,
-    () => assert.strictEqual(CricketAnnouncer.resultWords(result), words));
+    () => assert.strictEqual(Announcer.resultWords(result), words));
 }
 
 // A refused answer: the game asks again having written nothing. The
 // question is said again, and a second refusal in a row differs from the
 // first, so that a live region says it too.
 check('an answer the game did not take is said, with the question again', () => {
-  const turns = new CricketAnnouncer.TurnAnnouncer();
+  const turns = new Announcer.TurnAnnouncer();
   assert.deepStrictEqual(turns.linesFor(''), []);
   const board = `${kClear}${lastScreen.slice(0, lastScreen.indexOf('Enter a number') + 43)}`;
   assert.strictEqual(turns.linesFor(board).pop(), 'Enter a number between 0 to 6 or 7 to EXIT');
@@ -112,10 +112,10 @@ check('an answer the game did not take is said, with the question again', () => 
 // The screen read on demand: its words without the board's rules.
 check('the screen is read without its rule lines and blank rows', () => {
   const rows = lastScreen.split('\n').slice(0, 24);
-  const read = CricketAnnouncer.readableRows(rows);
+  const read = Announcer.readableRows(rows);
   assert.deepStrictEqual(read.slice(0, 3), ['SriLanka Score', 'Sri Player 1 0', 'Sri Player 2 0']);
   assert.ok(read.includes('Over 0.2 Wicket 1 || total score: 5'), read.join('\n'));
-  assert.ok(!read.some((row) => /^[\/\-*]+$/.test(row) || row === ''), read.join('\n'));
+  assert.ok(!read.some((row) => /^[/\-*]+$/.test(row) || row === ''), read.join('\n'));
 });
 
 console.log(`${cases.length + endings.length + results.length + 2 - failed} passed, ${failed} failed`);

@@ -33,7 +33,7 @@ const kScoreboardTop = '//////////';
 function layoutRows() {
   const window = {};
   new Function('window', fs.readFileSync(path.join(kSource, 'web/site/layout.js'), 'utf8'))(window);
-  return window.CricketLayout.kBallScreenRows;
+  return window.Cricket.Layout.kBallScreenRows;
 }
 
 const kAfterBall = /(Enter a character to continue\.+\n|\nNew Batsmans no: )[^\n]*\n/;

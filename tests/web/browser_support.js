@@ -107,15 +107,9 @@ async function launchFirefox(executable = '/usr/bin/firefox-esr') {
   return { browser, profile };
 }
 
-/// The files the page has loaded, by name.
-function loadedFiles(page) {
-  return page.evaluate(() => performance.getEntriesByType('resource')
-    .map((entry) => entry.name.split('/').pop()));
-}
-
 /// The terminal's rows as text.
 function screen(page) {
-  return page.evaluate(() => window.cricketPage.screen());
+  return page.evaluate(() => window.Cricket.page.screen());
 }
 
 /// Waits until the terminal shows text (a string that must appear, or a
@@ -136,4 +130,4 @@ async function waitForScreen(page, wanted, timeout = 10000) {
   }
 }
 
-module.exports = { serveSite, launchChromium, launchFirefox, closeChromium, loadedFiles, screen, waitForScreen };
+module.exports = { serveSite, launchChromium, launchFirefox, closeChromium, screen, waitForScreen };

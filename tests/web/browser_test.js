@@ -13,7 +13,7 @@
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { serveSite, launchChromium, launchFirefox, closeChromium, loadedFiles, screen, waitForScreen } =
+const { serveSite, launchChromium, launchFirefox, closeChromium, screen, waitForScreen } =
   require('./browser_support.js');
 
 const kFirstMenu = '2. Go to game :';
@@ -92,8 +92,8 @@ async function openPage(browser, url, size, { wait = true } = {}) {
 
 // True while the game waits for keys with nothing typed ahead.
 function idle(page) {
-  return page.evaluate(() => window.cricketPage.waitingForKeys() ||
-    (window.cricketPage.over() && window.cricketPage.shownAll()));
+  return page.evaluate(() => window.Cricket.page.waitingForKeys() ||
+    (window.Cricket.page.over() && window.Cricket.page.shownAll()));
 }
 
 async function settle(page) {
@@ -148,7 +148,7 @@ function paste(page, text) {
     if (event.clipboardData && event.clipboardData.getData('text/plain') === pasted) {
       area.dispatchEvent(event);
     } else {
-      window.cricketPage.paste(pasted);
+      window.Cricket.page.paste(pasted);
     }
   }, text);
 }
@@ -206,7 +206,7 @@ async function expectLayout(page, size) {
       const rect = document.querySelector(selector).getBoundingClientRect();
       return { top: rect.top, bottom: rect.bottom, width: rect.width, height: rect.height, right: rect.right };
     };
-    return { size: window.cricketPage.size(), screen: box('.xterm-screen'), play: box('#play'),
+    return { size: window.Cricket.page.size(), screen: box('.xterm-screen'), play: box('#play'),
       keys: box('#keys'), bar: box('#bar'), width: window.innerWidth, height: window.innerHeight,
       scrollWidth: document.documentElement.scrollWidth };
   });
@@ -232,6 +232,14 @@ async function expectLayout(page, size) {
   expect(80 * cellWidth > 0.85 * room.width || kBallScreenRows * cellHeight > 0.85 * room.height,
     `${where} the font (${terminal.font} px) could be larger: 80 columns take ${80 * cellWidth} of ` +
     `${room.width}, ${kBallScreenRows} rows ${kBallScreenRows * cellHeight} of ${room.height}`);
+  // And it is the largest that fits: the terminal's fit addon finds room
+  // for 80 columns and the rows at its size, and not at one pixel more.
+  const [atFont, atLarger] = await page.evaluate((font) =>
+    [window.Cricket.page.proposedAt(font), window.Cricket.page.proposedAt(font + 1)], terminal.font);
+  const fits = (proposed) => Boolean(proposed) && proposed.cols >= 80 &&
+    (upright || proposed.rows >= kBallScreenRows);
+  expect(fits(atFont) && !fits(atLarger), `${where} the font (${terminal.font} px) is not the largest ` +
+    `that fits: ${JSON.stringify(atFont)} there, ${JSON.stringify(atLarger)} at one pixel more`);
   if (upright) {
     const covered = cells.height + layout.keys.height + layout.bar.height;
     expect(layout.keys.top - cells.bottom < 0.05 * layout.height && covered > 0.9 * layout.height,
@@ -274,15 +282,15 @@ async function expectScrollBack(page, size) {
     }]);
   }
   for (const [name, way] of ways) {
-    await page.evaluate(() => window.cricketPage.scrollToBottom());
+    await page.evaluate(() => window.Cricket.page.scrollToBottom());
     expect(!(await boardTop()), `at ${size.name} the board's top shows at the bottom of the scrollback`);
     await way();
-    await page.waitForFunction(() => window.cricketPage.screen().some((row, at, rows) =>
+    await page.waitForFunction(() => window.Cricket.page.screen().some((row, at, rows) =>
       row.startsWith('//////////') && / Score /.test(rows[at + 1] || '')), { timeout: 3000 }).catch(() => {});
     expect(await boardTop(), `at ${size.name} ${name} does not bring the board's top back:\n` +
       rowsText(await screen(page)));
   }
-  await page.evaluate(() => window.cricketPage.scrollToBottom());
+  await page.evaluate(() => window.Cricket.page.scrollToBottom());
   await page.focus('#again');
 }
 
@@ -290,6 +298,8 @@ async function expectScrollBack(page, size) {
 // at a size, with every ball's screen whole; the page's end of the game.
 async function wholeGame(browser, site, size, screenshot) {
   const page = await openPage(browser, site, size);
+  // Once the game shows its first menu, the loading line has gone.
+  expect(await text(page, '#status') === '', `at ${size.name} the first menu shows with "${await text(page, '#status')}"`);
   await expectLayout(page, size);
   if (page.touch) {
     expect(await shown(page, '#keys'), 'no row of keys on a touch screen while the game runs');
@@ -304,7 +314,7 @@ async function wholeGame(browser, site, size, screenshot) {
   let nextBatsman = 3;
   let balls = 0;
   let shot = false;
-  for (let step = 0; step < 200 && !(await page.evaluate(() => window.cricketPage.over())); step += 1) {
+  for (let step = 0; step < 200 && !(await page.evaluate(() => window.Cricket.page.over())); step += 1) {
     const rows = await screen(page);
     const prompt = lastPrompt(rows);
     expectWholeBallScreen(rows, `at ${size.name}, before answer ${step + 1}`);
@@ -336,7 +346,7 @@ async function wholeGame(browser, site, size, screenshot) {
   if (!rows[0].startsWith('//////////')) {
     await expectScrollBack(page, size);
   }
-  expect(await page.evaluate(() => window.cricketPage.status()) === 0, 'the game did not end with 0');
+  expect(await page.evaluate(() => window.Cricket.page.status()) === 0, 'the game did not end with 0');
   expect(shot, `the game ended before its first ball (${balls} balls)`);
   // The end in a player's words with the score, and Play again, large and
   // with the focus.
@@ -534,14 +544,14 @@ async function playAgain(browser, site, games) {
     if (game === 20) {
       early = await heap();
     }
-    expect(await page.evaluate(() => !window.cricketPage.over()), 'a new game is over at once');
+    expect(await page.evaluate(() => !window.Cricket.page.over()), 'a new game is over at once');
     if (game === 3) {
       await answer(page, '2');
       await waitForScreen(page, kPlayersMenu);
     }
     await ctrlD(page);
   }
-  expect(await page.evaluate(() => window.cricketPage.games()) === games, 'not every game was played');
+  expect(await page.evaluate(() => window.Cricket.page.games()) === games, 'not every game was played');
   expect(requests() === fetched, `Play again fetched ${requests() - fetched} files`);
   const late = await heap();
   expect(late - early < 8 * 1024 * 1024,
@@ -684,7 +694,7 @@ async function textSize(browser, site) {
   const page = await openPage(browser, site, kLaptop);
   const viewport = await page.$eval('meta[name="viewport"]', (meta) => meta.content);
   expect(!/user-scalable\s*=\s*(no|0)|maximum-scale/.test(viewport), `the viewport blocks zoom: ${viewport}`);
-  const font = () => page.evaluate(() => window.cricketPage.size().font);
+  const font = () => page.evaluate(() => window.Cricket.page.size().font);
   const fitted = await font();
   const press = async (id, times = 1) => {
     for (let time = 0; time < times; time += 1) {
@@ -702,8 +712,8 @@ async function textSize(browser, site) {
   const view = await page.evaluate(() => {
     const box = document.getElementById('terminal');
     const cells = document.querySelector('.xterm-screen').getBoundingClientRect();
-    const { rows, columns } = window.cricketPage.size();
-    const cursor = window.cricketPage.cursor();
+    const { rows, columns } = window.Cricket.page.size();
+    const cursor = window.Cricket.page.cursor();
     const outer = box.getBoundingClientRect();
     const cellHeight = cells.height / rows;
     const cursorTop = cells.top + cursor.y * cellHeight;
@@ -805,9 +815,9 @@ async function screenReader(browser, site) {
   }
   await waitForScreen(refused, kBallPrompt);
   for (const wrong of ['9', 'abc', '12', '']) {
-    const before = await refused.evaluate(() => window.cricketPage.spokenCount());
+    const before = await refused.evaluate(() => window.Cricket.page.spokenCount());
     await answer(refused, wrong);
-    await refused.waitForFunction((count) => window.cricketPage.spokenCount() > count, {}, before);
+    await refused.waitForFunction((count) => window.Cricket.page.spokenCount() > count, {}, before);
     const said = await refused.$eval('#spoken', (node) => node.textContent.replace(/\s+/g, ' ').trim());
     expect(said === `That answer was not taken. ${kBallPrompt}`, `after "${wrong}" the page says: ${said}`);
   }

@@ -1,11 +1,14 @@
 // The page's input queue (web/site/input_queue.js) without a browser: lines
-// handed over, the game's reads taking them.
+// handed over, the game's reads taking them; and the game's host
+// (web/site/game_host.js) keeping the keys of one game from the next.
 //
 //   node tests/web/input_queue_test.js
 'use strict';
 
 const assert = require('assert');
+const fs = require('fs');
 const path = require('path');
+const vm = require('vm');
 const { InputQueue, KeyQueue, kPasteLimit } = require(path.join(__dirname, '../../web/site/input_queue.js'));
 
 const text = (bytes) => Buffer.from(bytes).toString('utf8');
@@ -108,6 +111,102 @@ const checks = [
     assert.strictEqual(keys.next(), undefined);
   }],
 ];
+
+// The game's host as the page loads it, in a context of its own whose
+// window is the context: the line editor, the input queue and the host's
+// scripts, a terminal that takes what is written a turn later, and a game
+// as small as the host needs (it asks, reads one line, answers and ends),
+// which logs each line it reads.
+function pageWithHost() {
+  const context = vm.createContext({ TextEncoder, TextDecoder, setTimeout, console });
+  context.window = context;
+  context.addEventListener = () => {};
+  for (const script of ['line_editor.js', 'input_queue.js', 'game_host.js']) {
+    const file = path.join(__dirname, '../../web/site', script);
+    vm.runInContext(fs.readFileSync(file, 'utf8'), context, { filename: file });
+  }
+  const read = [];
+  context.createCricket = (options) => {
+    const game = { FS: { chdir: () => {} } };
+    for (const step of options.preRun) {
+      step(game);
+    }
+    return (async () => {
+      options.cricketWrite(1, line('Your answer? '));
+      const answer = text(await options.cricketRead(0, 4096));
+      read.push(answer);
+      options.cricketWrite(1, line(`You said ${answer}`));
+      try {
+        options.quit(0, { name: 'ExitStatus', status: 0 });
+      } catch (exit) {
+        // The game's exit travels up to here.
+      }
+      return game;
+    })();
+  };
+  const terminal = {
+    cols: 80,
+    buffer: { active: { cursorX: 0 } },
+    onData(listener) {
+      this.type = listener;
+    },
+    write(data, parsed) {
+      setImmediate(parsed);
+    },
+  };
+  const over = [];
+  const host = new context.Cricket.GameHost(terminal, {
+    onLoading: () => {}, onStart: () => {}, onTurn: () => {}, onRefused: () => {},
+    onOver: (status) => over.push(status),
+    onFailure: (message) => assert.fail(message),
+  });
+  return { host, terminal, read, over };
+}
+
+// Until the host's game waits for keys with none kept, or has ended (or
+// the time is up).
+async function waitForKeys(host) {
+  for (let step = 0; step < 100 && !host.waitingForKeys() && !host.game.over; step += 1) {
+    await new Promise((resolve) => setTimeout(resolve, 1));
+  }
+  assert.ok(host.waitingForKeys(), 'the game does not wait for keys with none kept');
+}
+
+async function untilOver(over, games) {
+  for (let step = 0; step < 100 && over.length < games; step += 1) {
+    await new Promise((resolve) => setTimeout(resolve, 1));
+  }
+  assert.strictEqual(over.length, games, 'the game did not end');
+}
+
+checks.push(
+  ['keys typed at the end of a game do not reach the next one after Play again', async () => {
+    const { host, terminal, read, over } = pageWithHost();
+    host.start();
+    await waitForKeys(host);
+    terminal.type('1\r');
+    await untilOver(over, 1);
+    terminal.type('2\r');
+    host.start();
+    await waitForKeys(host).finally(() => assert.deepStrictEqual(read, ['1\n'], 'the next game read'));
+    terminal.type('3\r');
+    await untilOver(over, 2);
+    assert.deepStrictEqual(read, ['1\n', '3\n']);
+  }],
+  ['keys typed ahead of a game\'s last answer do not reach the next one after Play again', async () => {
+    const { host, terminal, read, over } = pageWithHost();
+    host.start();
+    await waitForKeys(host);
+    terminal.type('1\r');
+    terminal.type('9\r');
+    await untilOver(over, 1);
+    host.start();
+    await waitForKeys(host).finally(() => assert.deepStrictEqual(read, ['1\n'], 'the next game read'));
+    terminal.type('4\r');
+    await untilOver(over, 2);
+    assert.deepStrictEqual(read, ['1\n', '4\n']);
+  }],
+);
 
 // A read that never comes back must fail its check, not end the test.
 function withinASecond(check) {

@@ -6,13 +6,14 @@
 //
 // A classic script rather than a module, so the page also works opened from
 // disk; in Node it is required as a CommonJS module (tests/web).
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
+  // eslint-disable-next-line no-control-regex -- the terminal's clear, ESC [H ESC [2J
   const kClear = /\x1b\[H\x1b\[2J/g;
   const kScoreboardTop = /^\/{10,}$/;
   const kScoreboardEnd = /^Extra /;
-  const kRule = /^[*\/\-=|]+$/;
+  const kRule = /^[*/\-=|]+$/;
 
   /// The lines to say for the text of one turn, as one string a line.
   function spokenLines(text) {
@@ -21,7 +22,8 @@
     let inScoreboard = false;
     for (const line of lines) {
       if (kScoreboardTop.test(line) && !inScoreboard) {
-        inScoreboard = true;  // its rule, title, players and extras
+        // Its rule, title, players and extras.
+        inScoreboard = true;
         continue;
       }
       if (inScoreboard) {
@@ -108,5 +110,5 @@
     }
   }
 
-  exports.CricketAnnouncer = { spokenLines, endWords, readableRows, resultWords, TurnAnnouncer };
-})(typeof module === 'object' ? module.exports : window);
+  Cricket.Announcer = { spokenLines, endWords, readableRows, resultWords, TurnAnnouncer };
+})(typeof module === 'object' ? module.exports : (window.Cricket = window.Cricket || {}));

@@ -2,7 +2,7 @@
 // compiled once a visit), starts a game on it as often as the player asks,
 // and wires the terminal to it through the input queue and the line
 // editing, as a terminal in line mode is wired to the console game.
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
   const encoder = new TextEncoder();
@@ -30,18 +30,21 @@
   }
 
   class GameHost {
-    /// terminal: the xterm.js Terminal; callbacks: onStart() before each
-    /// game, onTurn(text) with what the game wrote since the player last
+    /// terminal: the xterm.js Terminal; callbacks: onLoading(loaded, total)
+    /// as the game's wasm arrives (total 0 when not known), and onLoaded()
+    /// when the last of it arrives after the first game started (its
+    /// script came first); onStart() before each game, onTurn(text) with what the game wrote since the player last
     /// answered, each time it waits for keys and at its end, onOver(status,
     /// result) when it ends (result: the innings' numbers as the game told
     /// them, or null when it ended before an innings did), onRefused() for a paste too large, onFailure(message).
     constructor(terminal, callbacks) {
       this.terminal = terminal;
       this.callbacks = callbacks;
-      this.keys = new KeyQueue();
+      this.keys = new Cricket.KeyQueue();
       this.game = null;
       this.games = 0;
-      this.compiled = null;  // a promise of the game's WebAssembly.Module
+      // A promise of the game's WebAssembly.Module.
+      this.compiled = null;
       this.heldOutput = [];
       this.unshownWrites = 0;
       terminal.onData((data) => this.type(data));
@@ -135,12 +138,13 @@
     /// Starts a new game on the loaded game.
     start() {
       const game = {
-        editor: new LineEditor({ cellWidth: this.cellWidth(), columns: this.terminal.cols }),
-        input: new InputQueue(),
+        editor: new Cricket.LineEditor({ cellWidth: this.cellWidth(), columns: this.terminal.cols }),
+        input: new Cricket.InputQueue(),
         over: false,
         status: null,
         result: null,
-        turn: [],  // what the game wrote since the player last answered
+        // What the game wrote since the player last answered.
+        turn: [],
       };
       this.game = game;
       this.games += 1;
@@ -242,6 +246,9 @@
       const counting = new ReadableStream({
         pull: (controller) => reader.read().then(({ done, value }) => {
           if (done) {
+            if (this.game !== null) {
+              this.callbacks.onLoaded();
+            }
             controller.close();
             return;
           }
@@ -275,5 +282,5 @@
     }
   });
 
-  exports.GameHost = GameHost;
-})(window);
+  Cricket.GameHost = GameHost;
+})((window.Cricket = window.Cricket || {}));

@@ -8,10 +8,11 @@
 //
 // A classic script rather than a module, so the page also works opened from
 // disk; in Node it is required as a CommonJS module (tests/web).
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
-  const kPasteLimit = 64 * 1024;  // bytes of UTF-8
+  // The largest paste kept, in bytes of UTF-8.
+  const kPasteLimit = 64 * 1024;
   const encoder = new TextEncoder();
 
   class KeyQueue {
@@ -44,10 +45,13 @@
 
   class InputQueue {
     constructor() {
-      this.lines = [];  // Uint8Array lines, or null for the end of input
+      // Uint8Array lines, or null for the end of input.
+      this.lines = [];
       this.ended = false;
-      this.wake = null;  // resolves the read the game waits in
-      this.reading = false;  // the game is inside a read
+      // Resolves the read the game waits in.
+      this.wake = null;
+      // The game is inside a read.
+      this.reading = false;
     }
 
     /// Queues a line (UTF-8 bytes) or, for null, the end of input, and
@@ -101,7 +105,7 @@
     }
   }
 
-  exports.InputQueue = InputQueue;
-  exports.KeyQueue = KeyQueue;
-  exports.kPasteLimit = kPasteLimit;
-})(typeof module === 'object' ? module.exports : window);
+  Cricket.InputQueue = InputQueue;
+  Cricket.KeyQueue = KeyQueue;
+  Cricket.kPasteLimit = kPasteLimit;
+})(typeof module === 'object' ? module.exports : (window.Cricket = window.Cricket || {}));

@@ -1,6 +1,6 @@
 // The row of number keys and Enter that a touch screen plays with, so that
 // the soft keyboard need not come up.
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
   /// Sends each key's data-key to type() when it is tapped or clicked.
@@ -13,5 +13,5 @@
     }
   }
 
-  exports.CricketKeyRow = { wireKeyRow };
-})(window);
+  Cricket.KeyRow = { wireKeyRow };
+})((window.Cricket = window.Cricket || {}));

@@ -5,7 +5,7 @@
 // touch screen in portrait, where the width sets the font, the terminal
 // keeps just those rows and the key row below takes the rest of the
 // height.
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
   const kColumns = 80;
@@ -97,5 +97,5 @@
     return best.size;
   }
 
-  exports.CricketLayout = { fitToWindow, kBallScreenRows, kColumns };
-})(window);
+  Cricket.Layout = { fitToWindow, kBallScreenRows, kColumns };
+})((window.Cricket = window.Cricket || {}));

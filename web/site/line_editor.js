@@ -18,7 +18,7 @@
 //
 // A classic script rather than a module, so the page also works opened from
 // disk; in Node it is required as a CommonJS module (tests/web).
-(function (exports) {
+(function (Cricket) {
   'use strict';
 
   const kEnter = '\r';
@@ -85,7 +85,11 @@
         let end = Math.min(text.length, start + kPiece);
         const piece = Array.from(segmenter.segment(text.slice(start, end)), (part) => part.segment);
         if (end < text.length && piece.length > 1) {
-          end -= piece.pop().length;  // it may go on in the next piece
+          // It may go on in the next piece.
+          end -= piece.pop().length;
+        } else if (end < text.length) {
+          piece[0] = longGrapheme(text, start);
+          end = start + piece[0].length;
         }
         for (const part of piece) {
           parts.push(part);
@@ -103,6 +107,19 @@
       }
     }
     return parts;
+  }
+
+  // A grapheme that fills a whole piece (a letter with hundreds of
+  // accents) may go on past it: it is looked for in slices twice as long
+  // each time, asking for the first grapheme alone, until one holds it.
+  function longGrapheme(text, start) {
+    for (let size = 2 * kPiece; ; size *= 2) {
+      const end = Math.min(text.length, start + size);
+      const first = segmenter.segment(text.slice(start, end)).containing(0).segment;
+      if (first.length < end - start || end === text.length) {
+        return first;
+      }
+    }
   }
 
   // A growing array of numbers, as typed arrays that double.
@@ -135,18 +152,25 @@
     constructor(options = {}) {
       this.cellWidth = options.cellWidth || cellWidth;
       this.columns = options.columns || 80;
-      this.column = 0;  // the cursor's column
+      // The cursor's column.
+      this.column = 0;
       this.halfCharacter = '';
       this.clear();
     }
 
     clear() {
-      this.bytes = new Numbers(Uint8Array);  // the line in UTF-8
-      this.starts = new Numbers(Uint32Array);  // each grapheme's first byte
-      this.rows = new Numbers(Uint32Array);  // the row it was drawn on, from the line's first
-      this.places = new Numbers(Uint16Array);  // the column it was drawn at
-      this.widths = new Numbers(Uint8Array);  // the cells it took
-      this.row = 0;  // the cursor's row, from the line's first
+      // The line in UTF-8.
+      this.bytes = new Numbers(Uint8Array);
+      // Each grapheme's first byte.
+      this.starts = new Numbers(Uint32Array);
+      // The row it was drawn on, from the line's first.
+      this.rows = new Numbers(Uint32Array);
+      // The column it was drawn at.
+      this.places = new Numbers(Uint16Array);
+      // The cells it took.
+      this.widths = new Numbers(Uint8Array);
+      // The cursor's row, from the line's first.
+      this.row = 0;
     }
 
     /// Takes what the terminal reports for keys or a paste; column is where
@@ -194,7 +218,8 @@
         flush();
         if (character === kEnter || character === kLineFeed) {
           if (character === kEnter && data[index] === kLineFeed) {
-            index += 1;  // a pasted CR LF is one line end
+            // A pasted CR LF is one line end.
+            index += 1;
           }
           echo += '\r\n';
           handed.push(this.handOver('\n'));
@@ -260,7 +285,8 @@
     push(text) {
       const width = Math.min(this.cellWidth(text), this.columns);
       if (width > 0 && this.column + width > this.columns) {
-        this.row += 1;  // the terminal wraps it whole to the next row
+        // The terminal wraps it whole to the next row.
+        this.row += 1;
         this.column = 0;
       }
       this.starts.push(this.bytes.length);
@@ -321,6 +347,6 @@
     }
   }
 
-  exports.LineEditor = LineEditor;
-  exports.cellWidth = cellWidth;
-})(typeof module === 'object' ? module.exports : window);
+  Cricket.LineEditor = LineEditor;
+  Cricket.cellWidth = cellWidth;
+})(typeof module === 'object' ? module.exports : (window.Cricket = window.Cricket || {}));

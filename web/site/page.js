@@ -1,7 +1,7 @@
 // The page: the terminal widget (xterm.js) in the window, the game's host
 // wired to it, the key row, what a screen reader hears, and the end of a
 // game with Play again.
-(function () {
+(function (Cricket) {
   'use strict';
 
   const touchScreen = window.matchMedia('(pointer: coarse)').matches;
@@ -93,13 +93,13 @@
     } catch (refused) {
       return NaN;
     }
-  })();
+  })(window.Cricket);
   let textStep = kTextScales.includes(kept) ? kTextScales.indexOf(kept) : kFitted;
   const textSizeLine = document.getElementById('text-size-now');
   const fitToWindow = () => {
     const scale = kTextScales[textStep];
     terminalBox.classList.toggle('zoomed', scale > 1);
-    CricketLayout.fitToWindow(terminal, fit, box, touchScreen && portrait.matches, scale);
+    Cricket.Layout.fitToWindow(terminal, fit, box, touchScreen && portrait.matches, scale);
     document.documentElement.style.setProperty('--text-size', `${terminal.options.fontSize}px`);
     textSizeLine.textContent = scale === 1 ? 'Text fits the window' :
       `Text at ${Math.round(scale * 100)}% of the fitted size`;
@@ -164,12 +164,18 @@
 
   let lastTurn = '';
   let resultText = '';
-  const turns = new CricketAnnouncer.TurnAnnouncer();
-  const host = new GameHost(terminal, {
+  const turns = new Cricket.Announcer.TurnAnnouncer();
+  const host = new Cricket.GameHost(terminal, {
     onLoading(loaded, total) {
       statusLine.textContent = total >= loaded ?
         `Loading the game: ${Math.round(loaded / 1024)} of ${Math.round(total / 1024)} KB` :
         `Loading the game: ${Math.round(loaded / 1024)} KB`;
+    },
+    // The first game started before the last of the wasm arrived.
+    onLoaded() {
+      if (statusLine.textContent.startsWith('Loading the game')) {
+        statusLine.textContent = '';
+      }
     },
     onStart() {
       terminal.reset();
@@ -193,8 +199,8 @@
     },
     onOver(status, result) {
       keyRow.hidden = true;
-      resultText = result === null ? '' : CricketAnnouncer.resultWords(result);
-      endWords.textContent = resultText || CricketAnnouncer.endWords(lastTurn, status);
+      resultText = result === null ? '' : Cricket.Announcer.resultWords(result);
+      endWords.textContent = resultText || Cricket.Announcer.endWords(lastTurn, status);
       say([endWords.textContent, 'Play again?']);
       shareButton.hidden = resultText === '';
       end.hidden = false;
@@ -202,13 +208,13 @@
     },
     onRefused() {
       statusLine.textContent =
-        `That paste was not typed in: it is larger than ${kPasteLimit / 1024} KiB.`;
+        `That paste was not typed in: it is larger than ${Cricket.kPasteLimit / 1024} KiB.`;
     },
     onFailure(message) {
       statusLine.textContent = message;
     },
   });
-  CricketKeyRow.wireKeyRow(keyRow, (data) => host.type(data));
+  Cricket.KeyRow.wireKeyRow(keyRow, (data) => host.type(data));
   againButton.addEventListener('click', () => {
     host.start();
     focusTerminal();
@@ -233,7 +239,7 @@
   // The whole screen as text, read out on demand without the board's rule
   // lines; the focus goes back to where it was, so the next keys play.
   document.getElementById('read-screen').addEventListener('click', () => {
-    screenText.textContent = CricketAnnouncer.readableRows(screenRows()).join('\n');
+    screenText.textContent = Cricket.Announcer.readableRows(screenRows()).join('\n');
     say([screenText.textContent]);
     if (!(host.game !== null && host.game.over)) {
       focusTerminal();
@@ -243,7 +249,7 @@
   });
 
   // For the browser test: the screen as text, one string a row.
-  window.cricketPage = {
+  Cricket.page = {
     screen: screenRows,
     size: () => ({ columns: terminal.cols, rows: terminal.rows, font: terminal.options.fontSize }),
     games: () => host.games,
@@ -256,7 +262,16 @@
     paste: (text) => terminal.paste(text),
     scrollToBottom: () => terminal.scrollToBottom(),
     cursor: () => ({ x: terminal.buffer.active.cursorX, y: terminal.buffer.active.cursorY }),
+    // The columns and rows the terminal's fit addon finds room for at a
+    // font size, the font put back after.
+    proposedAt: (size) => {
+      const fitted = terminal.options.fontSize;
+      terminal.options.fontSize = size;
+      const proposed = fit.proposeDimensions();
+      terminal.options.fontSize = fitted;
+      return proposed;
+    },
   };
 
   host.load();
-})();
+})(window.Cricket);
