@@ -260,6 +260,10 @@ set_tests_properties(linked_files PROPERTIES TIMEOUT 60)
 add_test(NAME node_runner
   COMMAND ${PROJECT_SOURCE_DIR}/tests/web/runner_test.sh ${NODE_PROGRAM} $<TARGET_FILE:cricket>)
 set_tests_properties(node_runner PROPERTIES TIMEOUT 120)
+# The runner's own fault line, its controls shown as '?'.
+add_test(NAME runner_fault
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/web/runner_fault_test.sh ${NODE_PROGRAM})
+set_tests_properties(runner_fault PROPERTIES TIMEOUT 60)
 
 # The page plays the same game over HTTP and from disk.
 add_test(NAME same_wasm

@@ -1,6 +1,7 @@
 // The POSIX side of opening a data file, one guard at a time: a name swapped
 // for a pipe or a folder between the look and the open, the descriptor left
-// non-blocking once opened, the game's own standard output told apart.
+// non-blocking once opened, the game's own standard output told apart, every
+// file read closed again.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "os/data_file.h"
 #include "os/data_file_platform.h"
 #include "tests/support/game_run.h"
 
@@ -130,6 +132,36 @@ TEST(IsStandardOutput, OnlyForTheFileThatDescriptorOneWritesTo) {
   close(out);
   close(other);
   close(also_out);
+}
+
+// Every data file the game reads is closed again, whether read whole or
+// refused after its open: the pages and the team files are read again at
+// each visit of a menu, and a descriptor left open each time would end a
+// long session in "Too many open files". The open descriptors among the
+// first few hundred are counted before the reads and after them.
+int open_descriptors() {
+  int count = 0;
+  for (int fd = 0; fd < 512; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+TEST(DataFile, ClosesWhatItOpened) {
+  WorkDir dir;
+  dir.write_file("India", "1 Arjun Malhotra\n");
+  const std::string utf16_mark = "\xFF\xFE";
+  dir.write_file("Wide", utf16_mark + "1");  // refused once read
+  const int before = open_descriptors();
+  for (int read = 0; read < 3; ++read) {
+    const os::DataFile india(path_of(dir, "India").c_str());
+    EXPECT_TRUE(india.has_text()) << india.problem();
+    const os::DataFile wide(path_of(dir, "Wide").c_str());
+    EXPECT_EQ(wide.refusal(), os::Refusal::Utf16);
+  }
+  EXPECT_EQ(open_descriptors(), before) << "a data file was left open";
 }
 
 }  // namespace

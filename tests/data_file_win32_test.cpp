@@ -1,7 +1,8 @@
 // The Windows side of the system's calls, where Windows differs: a data
 // folder's path in any script opened whatever the code page, a data file
-// that no other program inherits, and a read that says "not yet" ending
-// with that reason instead of being made again.
+// that no other program inherits, a device opened by its name refused, and
+// a read that says "not yet" ending with that reason instead of being made
+// again.
 
 #include <io.h>
 #include <windows.h>
@@ -75,6 +76,19 @@ TEST(OpenRegularOnWindows, GivesAFileNoOtherProgramInherits) {
   os::close_file(fd);
   ASSERT_NE(looked, 0);
   EXPECT_EQ(flags & HANDLE_FLAG_INHERIT, 0U) << "would be inherited by another program";
+}
+
+// A name swapped for a device between the look and the open is opened
+// (Windows has no open of a name alone); the look at what was opened
+// refuses it. The null device, by both of its names, stands for any.
+TEST(OpenRegularOnWindows, ADeviceItOpensIsRefusedAndClosed) {
+  for (const char* device : {"NUL", "\\\\.\\NUL"}) {
+    const int fd = os::open_regular(device);
+    EXPECT_EQ(fd, os::kNotPlain) << device;
+    if (fd >= 0) {
+      os::close_file(fd);
+    }
+  }
 }
 
 // The C runtime's reads always block, so a read that says "not yet"

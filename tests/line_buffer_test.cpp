@@ -150,6 +150,25 @@ TEST(LineBuffer, ALineLongerThanItsRoomKeepsItsBytesAndItsOneFlush) {
   EXPECT_EQ(screen.unflushed(), "");
 }
 
+// A line that fills the room exactly, then its line end or one more digit:
+// the byte after the room is the stream's, not the buffer's.
+TEST(LineBuffer, ALineThatFillsItsRoomExactlyGetsItsLastByteWhole) {
+  const std::string full(256, 'f');
+  testing_support::InProcessGame game("", {});
+  testing_support::Screen screen;
+  std::ostream out(&screen);
+  std::istringstream in;
+  game.run([&] {
+    console::use_streams(in, out);
+    LineBuffer line;
+    line.say_line(full);
+    line.say(full, 7);
+    line.say_line(full, 5, full);
+  });
+  EXPECT_EQ(screen.shown(), full + "\n" + full + "7" + full + "5" + full + "\n");
+  EXPECT_EQ(screen.unflushed(), "");
+}
+
 // Output that takes no byte at all, and would flush without complaint.
 class TakesNothing : public std::streambuf {
  protected:

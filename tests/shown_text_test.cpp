@@ -108,6 +108,8 @@ const SequenceCase kSequences[] = {
     {"a four-byte character, the cricket bat", "\xF0\x9F\x8F\x8F", "\xF0\x9F\x8F\x8F"},
     {"U+009B written overlong in two bytes", "\xC0\x9B", "\xC0?"},
     {"U+009B written overlong in three bytes", "\xE0\x82\x9B", "\xE0??"},
+    {"ESC written overlong in four bytes", "\xF0\x80\x80\x9B", "\xF0???"},
+    {"a three-byte character ending in 0xBF, its second byte 0x80", "\xE1\x80\xBF", "\xE1\x80\xBF"},
     {"a surrogate", "\xED\xA0\x80", "\xED\xA0?"},
     {"past U+10FFFF", "\xF4\x90\x80\x80", "\xF4???"},
     {"a lead byte that begins nothing", "\xF5\x80", "\xF5?"},

@@ -9,7 +9,7 @@
 //   version and the commit, and the commit is the source tree's; the time
 //   stamp is that commit's time.
 // - The top component is the game of packaging/release.json's name and
-//   version and names its source repository.
+//   version, names its source repository and is made of every download.
 // - Each download is there once with its SHA-256 and at least one part;
 //   the purl of a package is the one its own fields give (dpkg-deb -f,
 //   rpm -q: the architecture a package manager sees), under the game's
@@ -83,6 +83,14 @@ if (game.name !== release.name || game.version !== release.version) {
 }
 if (!(game.externalReferences || []).some((entry) => entry.type === 'vcs' && entry.url === release.repository)) {
   fault(`the game does not name its source repository ${release.repository}`);
+}
+// The game is made of its downloads: a scanner walks the dependencies from
+// the top component, so a download the game does not name is never seen.
+const gameParts = partsOf(game['bom-ref']).slice().sort().join(', ');
+const allDownloads = Object.keys(release.downloads).filter((kind) => kind !== 'bill')
+  .map((kind) => release.downloads[kind]).sort().join(', ');
+if (gameParts !== allDownloads) {
+  fault(`the game is not made of its downloads ${allDownloads} but of ${gameParts || 'nothing'}`);
 }
 
 // Every component: a purl, a reference of its own.

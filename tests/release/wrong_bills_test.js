@@ -148,6 +148,24 @@ const wrongBills = [
   ['a part naming a download it is not in', 'names the downloads', (bill) => {
     component(bill, byName('musl')).properties.push({ name: 'cricket:download', value: names.downloads.msi });
   }],
+  ['a Debian part whose version is not its purl\'s', 'dpkg-query', (bill) => {
+    const libstdcxx = component(bill, byPurl('pkg:deb/debian/libstdc%2B%2B6@'));
+    libstdcxx.version = `${libstdcxx.version}.1`;
+  }],
+  ['the Windows zip without libssp', 'gives no libssp in', (bill) => {
+    const libssp = component(bill, byName('libssp'));
+    for (const entry of bill.dependencies) {
+      if (entry.dependsOn && entry.dependsOn.includes(libssp['bom-ref'])) drop(entry.dependsOn, libssp['bom-ref']);
+    }
+    bill.dependencies = bill.dependencies.filter((entry) => entry.ref !== libssp['bom-ref']);
+    drop(bill.components, libssp);
+  }],
+  ['the downloads not said to be the game\'s', 'the game is not made of', (bill) => {
+    partsOf(bill, bill.metadata.component['bom-ref']).length = 0;
+  }],
+  ['a download left out of the game\'s', 'the game is not made of', (bill) => {
+    drop(partsOf(bill, bill.metadata.component['bom-ref']), names.downloads.msi);
+  }],
 ];
 
 function check(file) {

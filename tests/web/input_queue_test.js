@@ -208,6 +208,57 @@ checks.push(
   }],
 );
 
+// What the host writes to the terminal, as text, each write apart; the
+// cursor stands after the question once the terminal has parsed it.
+function recording(terminal) {
+  const written = [];
+  const write = terminal.write;
+  terminal.write = (data, parsed) => {
+    const shown = typeof data === 'string' ? data : text(data);
+    written.push(shown);
+    write.call(terminal, data, () => {
+      if (shown.endsWith('Your answer? ')) {
+        terminal.buffer.active.cursorX = 'Your answer? '.length;
+      }
+      parsed();
+    });
+  };
+  return written;
+}
+
+checks.push(
+  ['keys typed before the question shows start their line after it', async () => {
+    const { host, terminal, read, over } = pageWithHost();
+    const written = recording(terminal);
+    terminal.type('ab\x7f');
+    host.start();
+    await waitForKeys(host);
+    // "b" was drawn at column 14, after the question's 13 and "a".
+    assert.deepStrictEqual(written.slice(-1), [`ab\x1b[${'Your answer? '.length + 2}G\x1b[J`]);
+    terminal.type('\r');
+    await untilOver(over, 1);
+    assert.deepStrictEqual(read, ['a\n']);
+  }],
+  ['a terminal made narrower while the game waits wraps the line at its new width', async () => {
+    const { host, terminal, over } = pageWithHost();
+    const written = recording(terminal);
+    host.start();
+    await waitForKeys(host);
+    terminal.cols = 20;
+    terminal.type('abcdefgh');
+    await waitForKeys(host);
+    terminal.type('\x7f');
+    await waitForKeys(host);
+    terminal.type('\x7f');
+    await waitForKeys(host);
+    // After the question's 13 columns, "abcdefg" fills the row and "h"
+    // wraps to the next: its erase stays on that row, the "g"'s climbs back.
+    assert.deepStrictEqual(written.slice(-3), ['abcdefgh', '\x1b[1G\x1b[J', '\x1b[1A\x1b[20G\x1b[J']);
+    terminal.type('\r');
+    await untilOver(over, 1);
+  }],
+);
+
 // A read that never comes back must fail its check, not end the test.
 function withinASecond(check) {
   let timer;

@@ -99,6 +99,7 @@ const cases = [
   ['arrow keys do nothing', ['1', '\x1b[D', '\x1b[A', '2', '\r'], '12\r\n', ['12\n'], ''],
   ['function keys do nothing', ['\x1bOP', '\x1b[15~', '\x1b[1;5C', '7', '\r'], '7\r\n', ['7\n'], ''],
   ['an escape sequence inside a paste is dropped whole', ['4\x1b[3~5\r'], '45\r\n', ['45\n'], ''],
+  ['an escape sequence ends at any final byte, "@" to "~"', ['4\x1b[2@5\x1b[1;2~6\x1b[@7\r'], '4567\r\n', ['4567\n'], ''],
   ['Escape alone and Alt-letter do nothing', ['\x1b', '\x1bx', '6'], '6', [], '6'],
   ['other control keys are not passed on or echoed', ['\x03', '\t', '\x00', '\x1a', '8', '\r'], '8\r\n', ['8\n'], ''],
   ['C1 control characters are not echoed', ['\u009b2J', '\r'], '2J\r\n', ['2J\n'], ''],
