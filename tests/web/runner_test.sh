@@ -129,6 +129,21 @@ check_working_folder_path_too_long() {
   fi
 }
 
+# A data file linked to a name longer than a folder entry may be: its open
+# fails, and the game says why in Linux's words, not the C library's own.
+check_data_file_name_too_long() {
+  local dir long_name
+  dir=$(fresh_folder)
+  long_name=$(printf 'n%.0s' {1..300})
+  ln -sf "$dir/$long_name" "$dir/inst1.txt"
+  play too_long "$dir" '1\n' "${wasm[@]}" --no-built-in-data "$game"
+  expect too_long 1 "cricket: cannot open inst1.txt (looked in .): File name too long"
+  if [ -n "$linux" ]; then
+    play too_long.linux "$dir" '1\n' "$linux"
+    same_as_linux too_long
+  fi
+}
+
 # ---- Data files that would make the game wait ------------------------------------
 
 check_lease_held_on_team_file() {
