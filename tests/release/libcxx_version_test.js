@@ -6,6 +6,7 @@
 
 const assert = require('assert');
 const path = require('path');
+const { report, finish } = require(path.join(__dirname, 'report.js'));
 const libcxxVersion = require(path.join(__dirname, '../../tools/libcxx_version.js'));
 
 // Each header's lines as libc++ of that LLVM release writes them, and the
@@ -28,26 +29,10 @@ const unreadable = [
   ['a number of no release', '#define _LIBCPP_VERSION 12\n', /no LLVM release/],
 ];
 
-let failed = 0;
 for (const [name, header, expected] of releases) {
-  try {
-    assert.strictEqual(libcxxVersion(header), expected);
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`FAILED: ${name}: ${error.message}`);
-  }
+  report(name, () => assert.strictEqual(libcxxVersion(header), expected));
 }
 for (const [name, header, message] of unreadable) {
-  try {
-    assert.throws(() => libcxxVersion(header), message);
-    console.log(`ok: ${name} is refused`);
-  } catch (error) {
-    failed += 1;
-    console.log(`FAILED: ${name}: ${error.message}`);
-  }
+  report(`${name} is refused`, () => assert.throws(() => libcxxVersion(header), message));
 }
-if (failed > 0) {
-  console.log(`${failed} failed`);
-  process.exit(1);
-}
+finish();

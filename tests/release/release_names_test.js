@@ -10,6 +10,7 @@ const { spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { report, finish } = require(path.join(__dirname, 'report.js'));
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'release-names-'));
 fs.mkdirSync(path.join(work, 'tools'));
@@ -24,16 +25,6 @@ function names(version, downloads, key) {
   return { status: result.status, out: result.stdout, said: result.stderr };
 }
 
-let failed = 0;
-function report(name, test) {
-  try {
-    test();
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`FAILED: ${name}: ${error.message}`);
-  }
-}
 
 const downloads = { amd64: '@NAME@_@VERSION@_amd64.deb', rpm: '@NAME@-@VERSION@-@RELEASE@.x86_64.rpm' };
 report('a download\'s name', () => {
@@ -63,7 +54,4 @@ report('a kind it does not know is a usage error', () => {
   assert.strictEqual(out, '');
 });
 fs.rmSync(work, { recursive: true, force: true });
-if (failed > 0) {
-  console.log(`${failed} failed`);
-  process.exit(1);
-}
+finish();

@@ -13,6 +13,7 @@ const { spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { report, finish } = require(path.join(__dirname, 'report.js'));
 const releaseNames = require(path.join(__dirname, '../../tools/release_names.js'));
 const uuid5 = require(path.join(__dirname, '../../tools/uuid5.js'));
 
@@ -174,16 +175,6 @@ function check(file) {
   return { status: result.status, said: `${result.stdout}${result.stderr}` };
 }
 
-let failed = 0;
-function report(name, test) {
-  try {
-    test();
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`FAILED: ${name}: ${error.message}`);
-  }
-}
 
 // The serial number's UUID as Python's uuid.uuid5(uuid.NAMESPACE_URL, name) gives it.
 report('the serial number is RFC 4122\'s version-5 UUID', () => {
@@ -207,7 +198,4 @@ for (const [name, expected, edit] of wrongBills) {
   });
 }
 fs.rmSync(work, { recursive: true, force: true });
-if (failed > 0) {
-  console.log(`${failed} failed`);
-  process.exit(1);
-}
+finish();

@@ -16,6 +16,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { report, finish } = require(path.join(__dirname, 'report.js'));
 const releaseNames = require(path.join(__dirname, '../../tools/release_names.js'));
 
 const releaseDir = process.argv[2];
@@ -119,16 +120,6 @@ function check(folder) {
   return { status: result.status, said: `${result.stdout}${result.stderr}` };
 }
 
-let failed = 0;
-function report(name, test) {
-  try {
-    test();
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`FAILED: ${name}: ${error.message}`);
-  }
-}
 
 function copyOfRelease(name) {
   const folder = path.join(work, name);
@@ -151,7 +142,4 @@ wrongFolders.forEach(([name, expected, edit], index) => {
   });
 });
 fs.rmSync(work, { recursive: true, force: true });
-if (failed > 0) {
-  console.log(`${failed} failed`);
-  process.exit(1);
-}
+finish();
