@@ -71,7 +71,7 @@ ChildResult run_child(const std::filesystem::path& program, const std::filesyste
   PROCESS_INFORMATION started = {};
   if (CreateProcessW(program.wstring().c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                      dir.wstring().c_str(), &startup, &started) == 0) {
-    result.failure = "CreateProcess failed";
+    result.failure = "CreateProcess failed with error " + std::to_string(GetLastError());
     return result;
   }
   OwnedHandle process(started.hProcess);
