@@ -8,23 +8,66 @@
 #include <cstdlib>
 
 #include "os/closing_wait.h"
+#include "os/console_setup_win32.h"
 
 namespace os {
+
+const ScreenCalls& system_screen_calls() {
+  static const ScreenCalls calls = {GetConsoleMode,
+                                    SetConsoleMode,
+                                    GetConsoleScreenBufferInfo,
+                                    FillConsoleOutputCharacterA,
+                                    FillConsoleOutputAttribute,
+                                    SetConsoleCursorPosition};
+  return calls;
+}
+
+bool ConsoleScreen::let_read_sequences() {
+  // (A file or a pipe keeps the bytes as they are.)
+  if (screen_ == INVALID_HANDLE_VALUE || calls_.get_mode(screen_, &mode_before_) == 0 ||
+      (mode_before_ & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+    return false;
+  }
+  if (calls_.set_mode(screen_, mode_before_ | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+    return true;
+  }
+  classic_ = true;
+  return false;
+}
+
+void ConsoleScreen::restore_mode() const { calls_.set_mode(screen_, mode_before_); }
+
+bool ConsoleScreen::clear_if_classic() const {
+  if (!classic_) {
+    return false;
+  }
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (calls_.get_buffer_info(screen_, &info) == 0) {
+    return false;
+  }
+  const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  const COORD home = {0, 0};
+  DWORD written = 0;
+  calls_.fill_characters(screen_, ' ', cells, home, &written);
+  calls_.fill_attributes(screen_, info.wAttributes, cells, home, &written);
+  calls_.set_cursor_position(screen_, home);
+  return true;
+}
+
 namespace {
 
-// Set when standard output is a console that cannot be switched to read the
-// terminal's clear sequence (the classic console of older Windows).
-bool classic_console = false;
+// Standard output's screen, from the console's set-up on.
+ConsoleScreen& screen() {
+  static ConsoleScreen screen(GetStdHandle(STD_OUTPUT_HANDLE), system_screen_calls());
+  return screen;
+}
 
 // The console's code pages before the game set them to UTF-8.
 UINT output_code_page_before = 0;
 UINT input_code_page_before = 0;
 
-// The screen's console mode before the game let it read escape sequences.
-DWORD screen_mode_before = 0;
-
 void restore_output_code_page() { SetConsoleOutputCP(output_code_page_before); }
-void restore_screen_mode() { SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), screen_mode_before); }
+void restore_screen_mode() { screen().restore_mode(); }
 void restore_input_code_page() { SetConsoleCP(input_code_page_before); }
 
 bool is_console(HANDLE handle) {
@@ -67,16 +110,8 @@ void prepare_console() {
 
   // The screen reads the terminal's clear sequence while the game runs, and
   // gets its own mode back at the end, after the closing question.
-  HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  const bool on_screen =
-      screen != INVALID_HANDLE_VALUE && GetConsoleMode(screen, &screen_mode_before) != 0;
-  // (A file or a pipe keeps the bytes as they are.)
-  if (on_screen && (screen_mode_before & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0) {
-    if (SetConsoleMode(screen, screen_mode_before | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
-      std::atexit(restore_screen_mode);
-    } else {
-      classic_console = true;
-    }
+  if (screen().let_read_sequences()) {
+    std::atexit(restore_screen_mode);
   }
 
   if (alone_in_own_console()) {
@@ -84,22 +119,6 @@ void prepare_console() {
   }
 }
 
-bool clear_through_console_api() {
-  if (!classic_console) {
-    return false;
-  }
-  HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);
-  CONSOLE_SCREEN_BUFFER_INFO info;
-  if (GetConsoleScreenBufferInfo(screen, &info) == 0) {
-    return false;
-  }
-  const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-  const COORD home = {0, 0};
-  DWORD written = 0;
-  FillConsoleOutputCharacterA(screen, ' ', cells, home, &written);
-  FillConsoleOutputAttribute(screen, info.wAttributes, cells, home, &written);
-  SetConsoleCursorPosition(screen, home);
-  return true;
-}
+bool clear_through_console_api() { return screen().clear_if_classic(); }
 
 }  // namespace os
