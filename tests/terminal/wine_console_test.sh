@@ -6,23 +6,26 @@
 # of its keyboard and its screen must be the ones it had once the game has
 # ended. A game alone on its console, as Explorer starts it, asks for Enter
 # before its window closes, once, with --wait-at-end too; one started from
-# Command Prompt does not ask. A console window of 80 by 24 is told that a
+# Command Prompt, or by another program on its console, does not ask. A
+# console window of 80 by 24 is told that a
 # ball's screen needs 80 by 34. A line of keys longer than 1 KiB of UTF-8
 # is read whole, as UTF-16 whatever the console's code page.
 #   wine_console_test.sh WINE path/to/cricket.exe path/to/code_pages.exe \
-#     path/to/console_keys.exe path/to/data
+#     path/to/console_keys.exe path/to/shared_console.exe path/to/data
 set -euo pipefail
 wine=$1
 game=$(realpath "$2")
 code_pages=$(realpath "$3")
 console_keys=$(realpath "$4")
-data=$(realpath "$5")
+shared_console=$(realpath "$5")
+data=$(realpath "$6")
 work=$(mktemp -d)
 server="cricket-wine-$$"
 cp "$data"/* "$work"/
 cp "$game" "$work/cricket.exe"
 cp "$code_pages" "$work/code_pages.exe"
 cp "$console_keys" "$work/console_keys.exe"
+cp "$shared_console" "$work/shared_console.exe"
 cleanup() { tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -161,8 +164,10 @@ wait_for_file "$work/waiting-status"
   fail "with --wait-at-end, the question was not asked exactly once"
 # A console window too small for a ball's screen: one line on standard
 # error as the game starts, and the game plays on (here the two-player
-# mode to its end).
-start_session small 80 24 "'$wine' cmd /c 'cricket.exe 2>small-stderr'; echo \$? >small-status"
+# mode to its end). The game is started by another program on its console,
+# so that the console has two, as Command Prompt and the game have on
+# Windows: it is not alone, and does not ask.
+start_session small 80 24 "'$wine' shared_console.exe cricket.exe 2>small-stderr; echo \$? >small-status"
 wait_for "2. Go to game :"
 note="cricket: the terminal is 80 columns by 24 rows; a ball's whole screen needs 80 by 34, so make it larger to see it all"
 [ "$(tr -d '\r' <"$work/small-stderr")" = "$note" ] ||
@@ -170,8 +175,8 @@ note="cricket: the terminal is 80 columns by 24 rows; a ball's whole screen need
 two_players_up_to_the_second
 line 3
 wait_for_file "$work/small-status"
+! history | grep -qF "$question" || fail "a game sharing its console with one other asked: $question"
 [ "$(cat "$work/small-status" 2>/dev/null)" = 0 ] || fail "at 80x24 no exit status 0"
-! history | grep -qF "$question" || fail "a game started from Command Prompt asked: $question"
 # A line of keys pressed on the console, as the game reads them: UTF-8, the
 # pair's too, and every byte of a line of more than 1 KiB.
 start_session keys 100 60 "'$wine' cmd /c 'console_keys.exe >keys-read'; echo \$? >keys-status"
