@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <thread>
 
 namespace testing_support {
@@ -68,10 +69,22 @@ ChildResult run_child(const std::filesystem::path& program, const std::filesyste
   for (const std::string& argument : arguments) {
     command += L" " + std::filesystem::path(argument).wstring();
   }
+  // Under load wine now and then fails to start a program (error 1359, an
+  // internal error), as cmake/run_under_wine sees it do: a start that
+  // failed is made once more, so only a program that cannot start twice in
+  // a row fails.
   PROCESS_INFORMATION started = {};
-  if (CreateProcessW(program.wstring().c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                     dir.wstring().c_str(), &startup, &started) == 0) {
-    result.failure = "CreateProcess failed with error " + std::to_string(GetLastError());
+  std::string errors;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (CreateProcessW(program.wstring().c_str(), command.data(), nullptr, nullptr, TRUE, 0,
+                       nullptr, dir.wstring().c_str(), &startup, &started) != 0) {
+      break;
+    }
+    errors += (errors.empty() ? "CreateProcess failed with error " : ", then ") +
+              std::to_string(GetLastError());
+  }
+  if (started.hProcess == nullptr) {
+    result.failure = errors;
     return result;
   }
   OwnedHandle process(started.hProcess);
