@@ -303,7 +303,9 @@ TEST(DataFile, HoldsUpToOneMebibyte) {
 TEST(DataFile, AHugeFileIsRefusedQuickly) {
   WorkDir dir;
   dir.write_file("India", "1 First\n");
-  std::filesystem::resize_file(dir.path() / "India", std::uintmax_t{1} << 36);
+  // 4 GiB and more, sparse: far past the 1 MiB the game reads. Not larger,
+  // as wine refuses a size beyond the disk's free space.
+  std::filesystem::resize_file(dir.path() / "India", (std::uintmax_t{1} << 32) + 9);
   const auto started = std::chrono::steady_clock::now();
   const OpenedHere got = open_here(dir, "India");
   const auto took = std::chrono::steady_clock::now() - started;
