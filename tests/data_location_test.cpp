@@ -113,6 +113,23 @@ TEST(DataFilePath, PassesOverAFolderOfThatNameInTheWorkingDirectory) {
   EXPECT_EQ(not_installed.folders, both);
 }
 
+// The folder of the test above without a link, so that a system where a
+// test may not make links (Windows, wine) passes over a folder too.
+TEST(DataFilePath, PassesOverAPlainFolderOfThatName) {
+  FakeInstall install;
+  WorkDir here;
+  InDirectory in(here.path());
+  fs::create_directory(here.path() / "India");
+  fs::create_directory(here.path() / "a folder");
+  const std::vector<std::string> both{".", install.data_dir.string()};
+  const os::DataFileLocation india = os::locate_data_file_in("India", install.data_dir);
+  EXPECT_EQ(fs::path(india.path), install.root.path() / "usr/share/games/cricket-chase/India");
+  EXPECT_EQ(india.folders, both);
+  const os::DataFileLocation not_installed = os::locate_data_file_in("a folder", install.data_dir);
+  EXPECT_EQ(not_installed.path, "a folder");
+  EXPECT_EQ(not_installed.folders, both);
+}
+
 TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {
   FakeInstall install;
   WorkDir here;
@@ -153,6 +170,9 @@ TEST(ExecutablePath, IsThisTestProgram) {
   const fs::path program = os::executable_path();
   EXPECT_TRUE(program.is_absolute()) << program;
   EXPECT_EQ(program.stem(), "cricket_tests");  // with ".exe" on Windows
+  // The path the system gave, and nothing after it.
+  EXPECT_EQ(program.native().find(fs::path::value_type{}), fs::path::string_type::npos) << program;
+  EXPECT_TRUE(program.extension().empty() || program.extension() == ".exe") << program;
   EXPECT_TRUE(fs::is_regular_file(program)) << program;
 }
 

@@ -119,6 +119,11 @@ const Case kCases[] = {
      "<end><more>"},
     {"a Ctrl-Z line after a line", {u"7\r\n\x1a\r\n"}, "7\n<end><more>"},
     {"a Ctrl-Z line cut between two reads", {u"\x1a", u"ab", u"\r\n"}, "<end><more>"},
+    {"the console's end in a Ctrl-Z line ends it: the next line is read",
+     {u"\x1a"
+      u"ab",
+      u"", u"7\r\n"},
+     "<end>7\n<more>"},
     {"not the end before Enter", {u"\x1a"}, "<more>"},
     {"Ctrl-Z inside a line is a byte", {u"a\x1a\r\n"}, "a\x1a\n<more>"},
     {"a line after the end, in the same read",

@@ -117,11 +117,13 @@ screen | grep -qE "Congratulations you have won the match|You Lost the game" || 
 
 # The desktop entry's mode: keys typed ahead in one burst with the last
 # answer are not taken for the Enter that closes the window; only an Enter
-# pressed after the question is.
+# pressed after the question is. The whole line typed before that Enter
+# goes with it: none of it is left for what reads the terminal next (a
+# shell, which would run it), here a cat of two seconds.
 tmux kill-session -t "$session"
 rm -f "$work/exit"
 tmux new-session -d -s "$session" -x 80 -y 34 \
-  "cd '$work' && '$game' --wait-at-end 2>'$work/stderr'; echo \$? > '$work/exit'; sleep 60"
+  "cd '$work' && '$game' --wait-at-end 2>'$work/stderr'; echo \$? > '$work/exit'; timeout --foreground 2 cat > '$work/after'; sleep 60"
 wait_for "2. Go to game :"
 keys 2 Enter 2 Enter
 wait_for "Enter any character to continue..."
@@ -133,6 +135,7 @@ keys 3 Enter Enter
 wait_for "Press Enter to close this window."
 sleep 1
 [ ! -f "$work/exit" ] || fail "the window closed on keys typed before its question"
+keys -l 'yes'
 keys Enter
 for _ in $(seq 1 100); do
   [ -f "$work/exit" ] && break
@@ -140,4 +143,6 @@ for _ in $(seq 1 100); do
 done
 [ -f "$work/exit" ] || fail "Enter after the question did not end the game"
 [ "$(cat "$work/exit")" = 0 ] || fail "exit status $(cat "$work/exit") after the closing Enter"
+sleep 2.5
+[ ! -s "$work/after" ] || fail "the closing line left for the terminal's next reader: $(cat -v "$work/after")"
 echo "terminal test passed"

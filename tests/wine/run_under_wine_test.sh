@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The runner that every program of the Windows build goes through
 # (cmake/run_under_wine) hands on what the program did: its status, a
-# failing one too, and both its streams; a program wine could not start is
-# started once more, and fails when twice in a row it never starts.
+# failing one too, and both its streams, a program that ran once; a
+# program wine could not start is started once more, and fails when twice
+# in a row it never starts.
 #   run_under_wine_test.sh RUNNER WINE path/to/exit_with.exe
 set -uo pipefail
 runner=$1
@@ -33,6 +34,14 @@ for code in 0 3; do
   expect "its standard output" "$(tr -d '\r' <"$work/out")" "out $code"
   expect "its standard error" "$(tr -d '\r' <"$work/err" | grep -x "err $code")" "err $code"
 done
+
+# A program that started and failed having written to its standard error
+# alone is no program that wine failed to start: it runs once, and its
+# failure is handed on.
+run "$exit_with" 3 quiet
+expect "status of a program that fails writing its standard error alone" "$status" 3
+expect "its standard output" "$(tr -d '\r' <"$work/out")" ""
+expect "its standard error" "$(tr -d '\r' <"$work/err")" "err 3"
 
 run "$work/missing.exe"
 [ "$status" -ne 0 ] || { echo "FAIL a missing program passed"; failed=1; }
