@@ -87,9 +87,24 @@ TEST(DataFilePath, PrefersAnyEntryOfThatNameInTheWorkingDirectory) {
   }
 }
 
+// In the working directory, a folder of the name of an installed team file
+// (India) and one of a name installed nowhere ("a folder"): the first is
+// passed over for the installed file, the second is opened by its name all
+// the same, and refused.
+void expect_folders_passed_over(const FakeInstall& install, const WorkDir& here) {
+  fs::create_directory(here.path() / "India");
+  fs::create_directory(here.path() / "a folder");
+  const std::vector<std::string> both{".", install.data_dir.string()};
+  const os::DataFileLocation india = os::locate_data_file_in("India", install.data_dir);
+  EXPECT_EQ(fs::path(india.path), install.root.path() / "usr/share/games/cricket-chase/India");
+  EXPECT_EQ(india.folders, both);
+  const os::DataFileLocation not_installed = os::locate_data_file_in("a folder", install.data_dir);
+  EXPECT_EQ(not_installed.path, "a folder");
+  EXPECT_EQ(not_installed.folders, both);
+}
+
 // A folder of the team's name, common in the home folder a desktop menu
-// starts the game in, is passed over, and so is a link to one; with no
-// installed file the name is opened all the same, and refused.
+// starts the game in, is passed over, and so is a link to one.
 TEST(DataFilePath, PassesOverAFolderOfThatNameInTheWorkingDirectory) {
   FakeInstall install;
   WorkDir here;
@@ -97,37 +112,21 @@ TEST(DataFilePath, PassesOverAFolderOfThatNameInTheWorkingDirectory) {
     GTEST_SKIP() << "this system does not let a test make symbolic links";
   }
   InDirectory in(here.path());
-  fs::create_directory(here.path() / "India");
-  fs::create_directory(here.path() / "a folder");
+  expect_folders_passed_over(install, here);
   fs::create_symlink(here.path() / "a folder", here.path() / "England");
   install.root.write_file("usr/share/games/cricket-chase/England", "1 Installed Player\n");
-  const std::vector<std::string> both{".", install.data_dir.string()};
-  const os::DataFileLocation india = os::locate_data_file_in("India", install.data_dir);
-  EXPECT_EQ(fs::path(india.path), install.root.path() / "usr/share/games/cricket-chase/India");
-  EXPECT_EQ(india.folders, both);
   const os::DataFileLocation england = os::locate_data_file_in("England", install.data_dir);
   EXPECT_EQ(fs::path(england.path), install.root.path() / "usr/share/games/cricket-chase/England");
-  EXPECT_EQ(england.folders, both);
-  const os::DataFileLocation not_installed = os::locate_data_file_in("a folder", install.data_dir);
-  EXPECT_EQ(not_installed.path, "a folder");
-  EXPECT_EQ(not_installed.folders, both);
+  EXPECT_EQ(england.folders, (std::vector<std::string>{".", install.data_dir.string()}));
 }
 
-// The folder of the test above without a link, so that a system where a
+// The folders of the test above without the link, so that a system where a
 // test may not make links (Windows, wine) passes over a folder too.
 TEST(DataFilePath, PassesOverAPlainFolderOfThatName) {
   FakeInstall install;
   WorkDir here;
   InDirectory in(here.path());
-  fs::create_directory(here.path() / "India");
-  fs::create_directory(here.path() / "a folder");
-  const std::vector<std::string> both{".", install.data_dir.string()};
-  const os::DataFileLocation india = os::locate_data_file_in("India", install.data_dir);
-  EXPECT_EQ(fs::path(india.path), install.root.path() / "usr/share/games/cricket-chase/India");
-  EXPECT_EQ(india.folders, both);
-  const os::DataFileLocation not_installed = os::locate_data_file_in("a folder", install.data_dir);
-  EXPECT_EQ(not_installed.path, "a folder");
-  EXPECT_EQ(not_installed.folders, both);
+  expect_folders_passed_over(install, here);
 }
 
 TEST(DataFilePath, GivesTheBareNameWhenNeitherPlaceHoldsIt) {
