@@ -106,13 +106,30 @@ TEST(LineBuffer, CharactersAndTruthsAreWrittenAsTheConsoleWritesThem) {
   EXPECT_EQ(said_by_console, std::vector<std::string>({"x", "1", "0", " ", "5", "-", "6", "\n"}));
 }
 
+// A game run in process whose console writes to a screen of the test's
+// own, as the scoreboard does.
+class OnAScreen {
+ public:
+  template <typename Body>
+  void run(Body body) {
+    game_.run([&] {
+      console::use_streams(in_, out_);
+      body();
+    });
+  }
+  const testing_support::Screen& screen() const { return screen_; }
+
+ private:
+  testing_support::InProcessGame game_{"", {}};
+  testing_support::Screen screen_;
+  std::ostream out_{&screen_};
+  std::istringstream in_;
+};
+
 TEST(LineBuffer, FlushesAtEachLineEndAndOnlyThere) {
-  testing_support::InProcessGame game("", {});
-  testing_support::Screen screen;
-  std::ostream out(&screen);
-  std::istringstream in;
-  game.run([&] {
-    console::use_streams(in, out);
+  OnAScreen on;
+  const testing_support::Screen& screen = on.screen();
+  on.run([&] {
     {
       LineBuffer board;
       board.say("Extra ", 4);
@@ -134,12 +151,9 @@ TEST(LineBuffer, ALineLongerThanItsRoomKeepsItsBytesAndItsOneFlush) {
   const std::string quoted(250, 'q');
   const std::string name = std::string(299, 'n') + "\x1b";
   const std::string tail(600, 't');
-  testing_support::InProcessGame game("", {});
-  testing_support::Screen screen;
-  std::ostream out(&screen);
-  std::istringstream in;
-  game.run([&] {
-    console::use_streams(in, out);
+  OnAScreen on;
+  const testing_support::Screen& screen = on.screen();
+  on.run([&] {
     LineBuffer line;
     line.say(quoted, -1234567890123LL, console::shown(name.c_str()), "|", tail, 42);
     EXPECT_EQ(screen.shown(), "") << "flushed before the line's end";
@@ -154,12 +168,9 @@ TEST(LineBuffer, ALineLongerThanItsRoomKeepsItsBytesAndItsOneFlush) {
 // the byte after the room is the stream's, not the buffer's.
 TEST(LineBuffer, ALineThatFillsItsRoomExactlyGetsItsLastByteWhole) {
   const std::string full(256, 'f');
-  testing_support::InProcessGame game("", {});
-  testing_support::Screen screen;
-  std::ostream out(&screen);
-  std::istringstream in;
-  game.run([&] {
-    console::use_streams(in, out);
+  OnAScreen on;
+  const testing_support::Screen& screen = on.screen();
+  on.run([&] {
     LineBuffer line;
     line.say_line(full);
     line.say(full, 7);
